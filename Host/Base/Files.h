@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+/// Nothing when the path is no regular file or can't be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces the file whole or not at all, open to its owner only, and makes its folder when needed.
+/// Throws std::system_error.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+/// True for a name that can only mean an entry of the folder it is joined to: not empty, "." or "..", no separator.
+bool IsPlainFileName(std::string_view name);
+
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
+/// A new, empty folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace host
