@@ -21,7 +21,8 @@ void AssignSymbols(LevelGameData& level) {
 void ValidateFills(const LevelGameData& level) {
     std::vector<LetterData> tray = level.letterDatas;
     for (const GridGameData& grid : level.gridDatas) {
-        if (grid.specialSign < 0 || grid.specialSign > MaxHiddenNumbers) throw LevelError("a cell has an unknown symbol");
+        if (grid.specialSign < 0 || grid.specialSign > MaxHiddenNumbers)
+            throw LevelError("a cell has an unknown symbol");
         if (!grid.isFill) continue;
         const auto tile = std::find(tray.begin(), tray.end(), grid.fillInLetter);
         if (!grid.isInteractable || tile == tray.end()) throw LevelError("a cell holds a tile that can't be there");
