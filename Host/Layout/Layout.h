@@ -32,5 +32,8 @@ void MarkDirty(SceneObject& object);
 /// Does all outstanding layout now, for code that needs the resulting sizes at once.
 void Flush();
 
+/// The joint wish of the running sources on the object.
+SizeWish WishOf(const SceneObject& object, Axis axis);
+
 }  // namespace Layout
 }  // namespace host
