@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "Host/Net/HttpBody.h"
+#include "MainGame/Core/Base/VelkSingleton.h"
+
+namespace sumlace {
+
+/// The session with the game server: one account token, registered once and kept in the save file. Main thread only.
+class NetInfoService : public VelkSingleton<NetInfoService> {
+public:
+    using TokenAction = std::function<void(const std::string& token)>;
+
+    std::string LocalAccountToken() const;
+    void SetLocalAccountToken(const std::string& token);
+
+    /// Answers at once when a token is saved, otherwise when the shared register request ends ("" when it failed).
+    void GetLocalAccountToken(host::Lifetime owner, TokenAction onComplete);
+    /// The three session headers, never inside the call. They come even when there is no token.
+    void GetRequestHeaderAsyn(host::Lifetime owner, std::function<void(const host::HttpFields&)> onComplete);
+    /// The headers of the register request.
+    host::HttpFields GetRequestHeader() const;
+    /// Registers, saves the token and answers with the saved one.
+    void RequestToken(TokenAction onComplete);
+
+    /// The player's user id: the part of a token before its first "_".
+    static std::string UserIdOf(const std::string& token) { return token.substr(0, token.find('_')); }
+
+private:
+    std::vector<TokenAction> _lstRequestTokenCache;
+    bool _isRequestTokenProgress = false;
+};
+
+}  // namespace sumlace
