@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "MainGame/Core/Base/VelkSingleton.h"
+#include "MainGame/Data/Database/DatabaseRecords.h"
+
+namespace sumlace {
+
+class Database;
+
+/// The progress that grows as lists: badges, trophies and completed Daily days. Every failure is a
+/// std::runtime_error that names the file.
+class SqliteService : public VelkSingleton<SqliteService> {
+public:
+    SqliteService();
+    ~SqliteService();
+
+    /// Opens or creates the file and its tables. A damaged file is refused and left as it was.
+    void Init();
+    void SQLClose();
+
+    // T is one of the records of DatabaseRecords.h. Lists come in the order of their keys.
+
+    template <class T>
+    void CreateDataTable();
+    /// Stores an assigned key back into the record. A key that is taken is an error.
+    template <class T>
+    void InsertData(T& data);
+    /// All or none.
+    template <class T>
+    void InsertDataAll(std::vector<T>& list);
+    /// Does nothing when no row has the record's key.
+    template <class T>
+    void UpdateData(const T& data);
+    template <class T>
+    void UpDateData(const T& data) {
+        UpdateData(data);
+    }
+    template <class T>
+    void DeleteData(const T& data);
+    template <class T>
+    std::vector<T> SelectAllData();
+
+    std::optional<EventBadgeData> GetEventBadgeInfoDataById(int eventId);
+    std::vector<EventBadgeData> GetAllBadgeDataInfo();
+    void DeleteAllBadgeDataInfo();
+    void CoverBadgeDataInfo(std::vector<EventBadgeData> list);
+
+    std::optional<DailyTrophyData> GetDailyTrophyInfoDataByDate(int year, int month);
+    std::vector<DailyTrophyData> GetAllTrophyDataInfo();
+    void DeleteAllTrophyDataInfo();
+    void CoverTrophyDataInfo(std::vector<DailyTrophyData> list);
+
+    std::optional<DailyData> GetDailyInfoByYear(int year);
+    /// The number of years with a record, not of days.
+    int GetAllDailyInfoCount();
+
+private:
+    Database& Connection();
+
+    std::unique_ptr<Database> _connection;
+};
+
+}  // namespace sumlace

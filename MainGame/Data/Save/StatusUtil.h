@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Host/Base/JsonFwd.h"
+#include "MainGame/Core/Base/GLanguage.h"
+#include "MainGame/Core/Util/DateTime.h"
+#include "MainGame/Data/Save/EventInfo.h"
+#include "MainGame/Data/Save/SavedKeys.h"
+
+/// The default of each saved key: `StatusConfig::Hint()`.
+namespace sumlace::StatusConfig {
+
+#define SUMLACE_DECLARE_DEFAULT(Type, Name, Default) Type Name();
+SUMLACE_SAVED_KEYS(SUMLACE_DECLARE_DEFAULT)
+#undef SUMLACE_DECLARE_DEFAULT
+
+}  // namespace sumlace::StatusConfig
+
+/// The only way to the save file: `StatusUtil::Coin.Get()`, `StatusUtil::Coin.Set(5)`. Reads come from memory, and
+/// every write is in the file when it returns. Main thread only.
+namespace sumlace::StatusUtil {
+
+/// Any key, with one of the types that SavedKeys.h uses. A value of another type is logged and reads as the default.
+template <class T>
+T Load(std::string_view key, T defaultValue);
+template <class T>
+void Save(std::string_view key, const T& value);
+void Delete(std::string_view key);
+
+template <class T>
+struct Key {
+    std::string_view name;
+    T (*defaultValue)();
+
+    T Get() const { return Load<T>(name, defaultValue()); }
+    void Set(const T& value) const { Save<T>(name, value); }
+    void Add(const T& amount) const { Set(Get() + amount); }
+};
+
+#define SUMLACE_DEFINE_KEY(Type, Name, Default) inline constexpr Key<Type> Name{#Name, StatusConfig::Name};
+SUMLACE_SAVED_KEYS(SUMLACE_DEFINE_KEY)
+#undef SUMLACE_DEFINE_KEY
+
+// For tools: the same keys by name, in the form that the file holds them (a language by its name, a date as
+// "2025-06-15 12:00:00"). These throw std::invalid_argument for an unknown key and for a value of the wrong type.
+host::Json GetJson(std::string_view key);
+void SetJson(std::string_view key, const host::Json& value);
+
+}  // namespace sumlace::StatusUtil
