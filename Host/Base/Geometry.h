@@ -49,6 +49,9 @@ struct Insets {
     float bottom = 0;
 
     constexpr bool operator==(const Insets&) const = default;
+    /// The left or the top one.
+    constexpr float Leading(Axis axis) const { return axis == Horizontal ? left : top; }
+    constexpr float Total(Axis axis) const { return axis == Horizontal ? left + right : top + bottom; }
 };
 
 /// Takes points from one space to another: where the two unit axes and the origin land.

@@ -62,6 +62,8 @@ private:
     void JumpTo(const Destination& destination);
 
     void RefreshViews();
+    void RetireViewsOutOfSight();
+    float EndOf(int index) const;
     bool IsInSight(int index) const;
     std::optional<int> NextItemWithoutView() const;
     SceneObject& TakeView(int index);

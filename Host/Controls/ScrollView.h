@@ -61,9 +61,18 @@ private:
         float high;
     };
 
+    struct Placement {
+        Vec2 position;
+        Vec2 contentSize;
+        Vec2 viewportSize;
+
+        bool operator==(const Placement&) const = default;
+    };
+
     Range AllowedRange(Axis axis) const;
     float Overshoot(Axis axis, float position) const;
     void MoveContent(Axis axis, float position);
+    void TrackVelocity(float seconds);
     void Glide(Axis axis, float seconds);
     void FollowWheel(Axis axis, float seconds);
 
@@ -76,10 +85,7 @@ private:
     Vec2 _velocity;
     Vec2 _draggedThisFrame;
     Vec2 _wheelDistance;  ///< Still to go.
-
-    Vec2 _reportedPosition;
-    Vec2 _reportedContentSize;
-    Vec2 _reportedViewportSize;
+    Placement _reported;
 };
 
 }  // namespace host

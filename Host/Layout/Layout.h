@@ -34,6 +34,8 @@ void Flush();
 
 /// The joint wish of the running sources on the object.
 SizeWish WishOf(const SceneObject& object, Axis axis);
+/// On one axis, anchors the object to its parent's left or top edge, `start` away from it, and gives it that size.
+void Place(SceneObject& object, Axis axis, float start, float size);
 
 }  // namespace Layout
 }  // namespace host

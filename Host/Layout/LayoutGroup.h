@@ -28,12 +28,10 @@ protected:
     void OnChildrenChanged() override { MarkDirty(); }
 
     std::vector<SceneObject*> Members() const;
-    float TotalPadding(Axis axis) const;
     /// The group's extent within the padding.
     float InnerSize(Axis axis) const;
     /// Where content of that size begins, from the left or the top edge.
     float AlignedStart(Axis axis, float contentSize) const;
-    static void Place(SceneObject& child, Axis axis, float start, float size);
 
 private:
     Insets _padding;
