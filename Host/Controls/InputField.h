@@ -8,6 +8,7 @@
 
 namespace host {
 
+class Image;
 class Text;
 
 /// Editable text of one line or many, shown by its "Text" text; its optional "Placeholder" text shows while it is
@@ -45,12 +46,32 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
+    void PointCaretAt(Vec2 screenPoint, bool extendSelection);
+    void ApplyKey(KeyCode key, KeyModifiers modifiers);
+    size_t CaretTarget(KeyCode key, KeyModifiers modifiers) const;
+    /// Makes a change through the editor, shows the result and reports a new value.
+    void Edit(const std::function<void()>& change);
+
+    void ShowText();
+    void ShowCaret();
+    Image& AddMark(const Rect& rect, float alpha);
+    Axis ScrollAxis() const { return _editor.multiLine ? Vertical : Horizontal; }
+    void ScrollIntoView(const Rect& part);
+    void ScrollTextTo(float shift);
+
     TextEditor _editor;
+    std::string _composition;  ///< Shown at the caret, but no part of the value yet.
     Handle<Text> _text;
     Handle<Text> _placeholder;
+
+    std::vector<Handle<Image>> _marks;  ///< The caret, the selection and the underline of the composition.
+    size_t _marksInUse = 0;
+    Vec2 _markedSize;
+    Timer _blink;
 };
 
 }  // namespace host

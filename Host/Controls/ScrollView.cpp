@@ -136,7 +136,9 @@ void ScrollView::ShiftContent(Axis axis, float distance) {
 }
 
 void ScrollView::ReportMovement() {
-    const auto measure = [this] { return Placement{Content().AnchoredPosition(), Content().Size(), Viewport().Size()}; };
+    const auto measure = [this] {
+        return Placement{Content().AnchoredPosition(), Content().Size(), Viewport().Size()};
+    };
     if (measure() == _reported) return;
     OnScrolled();
     _reported = measure();

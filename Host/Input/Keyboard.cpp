@@ -20,7 +20,8 @@ Keyboard& State() {
 
 template <class Action>
 void Deliver(Component* component, Action action) {
-    if (auto* handler = dynamic_cast<KeyboardHandler*>(component)) Guarded("keyboard handler", [&] { action(*handler); });
+    if (auto* handler = dynamic_cast<KeyboardHandler*>(component))
+        Guarded("keyboard handler", [&] { action(*handler); });
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ void CancelPointer() {
 
 void Wheel(Vec2 point, Vec2 notches) {
     if (IsPointerDown()) return;
-    Receivers<ScrollHandler>::Nearest(HitTest(point), [&](ScrollHandler& handler) { return handler.OnScroll(notches); });
+    Receivers<ScrollHandler>::Nearest(HitTest(point),
+                                      [&](ScrollHandler& handler) { return handler.OnScroll(notches); });
 }
 
 Vec2 PointerPosition() {
