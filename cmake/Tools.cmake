@@ -1,5 +1,17 @@
 sumlace_layer(LevelGen Tools/levelgen PUBLIC Rules)
 sumlace_program(levelgen Tools/levelgen/main.cpp LevelGen CLI11::CLI11)
+# Unoptimised, making the levels would take minutes.
+target_compile_options(Rules PRIVATE -O2)
+target_compile_options(LevelGen PRIVATE -O2)
+add_custom_command(OUTPUT ${SUMLACE_ASSETS_DIR}/Level/complete
+    COMMAND ${CMAKE_COMMAND} -DLEVELGEN=$<TARGET_FILE:levelgen> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+        -DGENERATED_DIR=${SUMLACE_GENERATED_DIR} -DLINK=${SUMLACE_ASSETS_DIR}/Level
+        -P ${PROJECT_SOURCE_DIR}/cmake/GenerateLevels.cmake
+    DEPENDS levelgen cmake/GenerateLevels.cmake
+    COMMENT "Making the levels"
+    USES_TERMINAL)
+add_custom_target(Levels DEPENDS ${SUMLACE_ASSETS_DIR}/Level/complete)
+add_dependencies(GeneratedAssets Levels)
 
 sumlace_layer(SoundGen Tools/soundgen PUBLIC HostBase)
 sumlace_program(soundgen Tools/soundgen/main.cpp SoundGen)

@@ -1,6 +1,7 @@
 #include "Tools/levelgen/Solver.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace levelgen {
 namespace {
