@@ -93,7 +93,7 @@ Recipe Hard(int index, Random& random) {
     constexpr NumberStyle styles[] = {Tight, Medium, Medium, Wide, Wide, Large};
     Recipe recipe = Base(GameLevel::Hard, {9, 9, {8, index < 4 ? 8 : 10}}, {3, index < 4 ? 3 : 5}, random);
     recipe.style = Choose(styles, 1 + index / 4, random);
-    recipe.hurdles = index >= 8 && random.Percent(40) ? 2 : 1;
+    recipe.hurdles = index >= 8 && random.Percent(60) ? 2 : 1;
     return recipe;
 }
 
@@ -117,7 +117,7 @@ Recipe Hell(int index, Random& random) {
     recipe.style = Choose(styles, 1 + index / 2, random);
     recipe.longLines = random.In({2, 4});
     recipe.operatorTiles = random.In({2, 4});
-    recipe.hurdles = index < 3 ? 1 : 2;
+    recipe.hurdles = index < 3 ? 1 : random.In({2, index < 20 ? 2 : 3});
     return recipe;
 }
 
