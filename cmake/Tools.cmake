@@ -3,14 +3,13 @@ sumlace_program(levelgen Tools/levelgen/main.cpp LevelGen CLI11::CLI11)
 # Unoptimised, making the levels would take minutes.
 target_compile_options(Rules PRIVATE -O2)
 target_compile_options(LevelGen PRIVATE -O2)
-add_custom_command(OUTPUT ${SUMLACE_ASSETS_DIR}/Level/complete
+add_custom_target(Levels
     COMMAND ${CMAKE_COMMAND} -DLEVELGEN=$<TARGET_FILE:levelgen> -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
         -DGENERATED_DIR=${SUMLACE_GENERATED_DIR} -DLINK=${SUMLACE_ASSETS_DIR}/Level
         -P ${PROJECT_SOURCE_DIR}/cmake/GenerateLevels.cmake
-    DEPENDS levelgen cmake/GenerateLevels.cmake
-    COMMENT "Making the levels"
+    DEPENDS levelgen
+    COMMENT "Checking that the levels are made"
     USES_TERMINAL)
-add_custom_target(Levels DEPENDS ${SUMLACE_ASSETS_DIR}/Level/complete)
 add_dependencies(GeneratedAssets Levels)
 
 sumlace_layer(SoundGen Tools/soundgen PUBLIC HostBase)

@@ -90,7 +90,8 @@ private:
             const int divisor = _random.In(table);
             return static_cast<Token>(divisor * _random.In(table));
         }
-        const bool isFactor = BindsTightly(before) || after == Times || (equation.size == 5 && equation.tokens[1] == Over);
+        const bool isFactor =
+            BindsTightly(before) || after == Times || (equation.size == 5 && equation.tokens[1] == Over);
         if (isFactor) return static_cast<Token>(_random.In(_random.Percent(75) ? table : Range{2, _style.maxFactor}));
         // Half of the terms are small: they leave room for a product to cross, and they recur, so tiles compete.
         const int max = _style.numbers.max;
@@ -124,7 +125,8 @@ private:
             const Token token = tokens[place];
             if (!IsSign(token) && !_style.numbers.Contains(token)) return false;
             if (token == Times && !AreGoodFactors(tokens[place - 1], tokens[place + 1])) return false;
-            if (token == Over && !AreGoodFactors(tokens[place - 1] / tokens[place + 1], tokens[place + 1])) return false;
+            if (token == Over && !AreGoodFactors(tokens[place - 1] / tokens[place + 1], tokens[place + 1]))
+                return false;
         }
         const Fact fact = FactOf(equation);
         return std::ranges::find(_facts, fact) == _facts.end();

@@ -33,7 +33,8 @@ Option Choose(const Option (&options)[Count], int unlocked, Random& random) {
     return options[random.Below(std::min<int>(unlocked, Count))];
 }
 
-// With one tile for each line, lines with one empty cell can carry a puzzle. Every tile beyond that takes a harder step.
+// With one tile for each line, lines with one empty cell can carry a puzzle. Every tile beyond that takes a harder
+// step.
 Recipe Base(GameLevel gameLevel, const Board& board, Range extraTiles, Random& random) {
     Recipe recipe{gameLevel, board.height, board.width, random.In(board.lines)};
     recipe.tiles = std::min(recipe.lines + random.In(extraTiles), TraySlotCount(board.width));
@@ -141,10 +142,10 @@ Recipe Event(int index, Random& random) {
         int likeIndex;  // The Classic level that it resembles.
         int mostHidden;
     };
-    constexpr Stop stops[EventPackLevelCount] = {
-        {EasyShort, 5, 0},    {EasyShort, 50, 0},  {EasyLong, 50, 0}, {NormalShort, 3, 0},
-        {NormalShort, 50, 1}, {NormalLong, 50, 0}, {NormalLong, 50, 3}, {Hard, 0, 0},
-        {Hard, 50, 2},        {Hard, 50, 0},       {Expert, 1, 0},    {Hell, 0, 0}};
+    constexpr Stop stops[EventPackLevelCount] = {{EasyShort, 5, 0},   {EasyShort, 50, 0},   {EasyLong, 50, 0},
+                                                 {NormalShort, 3, 0}, {NormalShort, 50, 1}, {NormalLong, 50, 0},
+                                                 {NormalLong, 50, 3}, {Hard, 0, 0},         {Hard, 50, 2},
+                                                 {Hard, 50, 0},       {Expert, 1, 0},       {Hell, 0, 0}};
     const Stop& stop = stops[index % EventPackLevelCount];
     const Recipe recipe = stop.recipe(stop.likeIndex, random);
     return stop.mostHidden > 0 ? HideNumbers(recipe, stop.mostHidden, random) : recipe;

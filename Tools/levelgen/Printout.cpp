@@ -26,7 +26,9 @@ std::string BoardText(const Puzzle& puzzle) {
     for (int row = 0; row < puzzle.height; ++row) {
         for (int square = row * RowStep; square < row * RowStep + puzzle.width; ++square) {
             const Token answer = puzzle.answers[square];
-            text += fmt::format("{:^4}", answer == Empty ? "" : puzzle.holes[square] ? "[ ]" : TokenText(puzzle, answer));
+            text += fmt::format("{:^4}", answer == Empty        ? ""
+                                         : puzzle.holes[square] ? "[ ]"
+                                                                : TokenText(puzzle, answer));
         }
         text.erase(text.find_last_not_of(' ') + 1);
         text += '\n';
@@ -85,7 +87,8 @@ struct Survey {
     std::string OperatorShares() {
         const double all = tokens[Plus] + tokens[Minus] + tokens[Times] + tokens[Over];
         std::vector<std::string> shares;
-        for (const Token sign : {Plus, Minus, Times, Over}) shares.push_back(fmt::format("{:.0f}", 100 * tokens[sign] / all));
+        for (const Token sign : {Plus, Minus, Times, Over})
+            shares.push_back(fmt::format("{:.0f}", 100 * tokens[sign] / all));
         return host::Join(shares, " / ");
     }
 
@@ -104,10 +107,11 @@ std::string ShowLevel(const LevelConfigData& level) {
     Puzzle solved = puzzle;
     solved.holes.reset();
     solved.hiddenNumbers.clear();
-    return fmt::format("{} level {}, {} × {}\n\n{}\nTray:{}\nGrade: {} (hurdles: {} pair, {} crossing, {} trial)\n\nSolution:\n{}",
-                       host::EnumName(level.gameLevel), level.index, level.height, level.width, BoardText(puzzle),
-                       TrayText(puzzle), GradeText(puzzle, solution), solution.Hurdles(Technique::Pair),
-                       solution.Hurdles(Technique::Crossing), solution.Hurdles(Technique::Trial), BoardText(solved));
+    return fmt::format(
+        "{} level {}, {} × {}\n\n{}\nTray:{}\nGrade: {} (hurdles: {} pair, {} crossing, {} trial)\n\nSolution:\n{}",
+        host::EnumName(level.gameLevel), level.index, level.height, level.width, BoardText(puzzle), TrayText(puzzle),
+        GradeText(puzzle, solution), solution.Hurdles(Technique::Pair), solution.Hurdles(Technique::Crossing),
+        solution.Hurdles(Technique::Trial), BoardText(solved));
 }
 
 std::string ReportHead() {
@@ -118,10 +122,11 @@ std::string ReportHead() {
 std::string ReportRow(const Folder& folder, const Levels& levels) {
     Survey survey;
     for (const LevelConfigData& level : levels) survey.Add(Puzzle::FromLevel(level));
-    return fmt::format("| {} | {} | {} | {} | {} ({:.1f}) | {} | {} | {} | {:.1f} / {:.1f} / {:.1f} | {} |\n", folder.path,
-                       RangeText(survey.widths), survey.shapes.size(), RangeText(survey.lines), RangeText(survey.tiles),
-                       Mean(survey.tiles), survey.LargestNumber(), survey.OperatorShares(), survey.hidden,
-                       Mean(survey.hurdles[1]), Mean(survey.hurdles[2]), Mean(survey.hurdles[3]), survey.Grades());
+    return fmt::format("| {} | {} | {} | {} | {} ({:.1f}) | {} | {} | {} | {:.1f} / {:.1f} / {:.1f} | {} |\n",
+                       folder.path, RangeText(survey.widths), survey.shapes.size(), RangeText(survey.lines),
+                       RangeText(survey.tiles), Mean(survey.tiles), survey.LargestNumber(), survey.OperatorShares(),
+                       survey.hidden, Mean(survey.hurdles[1]), Mean(survey.hurdles[2]), Mean(survey.hurdles[3]),
+                       survey.Grades());
 }
 
 }  // namespace levelgen

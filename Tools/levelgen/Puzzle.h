@@ -35,8 +35,8 @@ struct Puzzle {
     int height = 0;
     int width = 0;
     std::vector<Line> lines;
-    Squares answers{};                ///< Empty for a blank square.
-    std::bitset<SquareCount> holes;   ///< The player cells.
+    Squares answers{};                 ///< Empty for a blank square.
+    std::bitset<SquareCount> holes;    ///< The player cells.
     std::vector<Token> hiddenNumbers;  ///< In the order of their symbols.
 
     /// Throws LevelError unless the game's evaluator finds every line true and the tray is the holes' answers.

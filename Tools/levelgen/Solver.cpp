@@ -104,7 +104,8 @@ private:
         for (int i = 0; i < fills.count; ++i) {
             if (looksAhead) {
                 State imagined = _state;
-                if (LeadsToDeadEnd(imagined, fills.items[i], technique == Technique::Trial ? MaxTrialDepth : 0)) continue;
+                if (LeadsToDeadEnd(imagined, fills.items[i], technique == Technique::Trial ? MaxTrialDepth : 0))
+                    continue;
             }
             if (survivor) return std::nullopt;
             survivor = fills.items[i];

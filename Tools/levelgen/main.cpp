@@ -39,7 +39,8 @@ void Run(const Options& options) {
     const std::vector<Folder> folders = ChosenFolders(options);
     std::vector<Levels> levels;
     if (options.output.empty()) {
-        for (const Folder& folder : folders) levels.push_back(ReadFolder(host::ProgramFolder() / "../assets/Level", folder));
+        for (const Folder& folder : folders)
+            levels.push_back(ReadFolder(host::ProgramFolder() / "../assets/Level", folder));
     } else {
         levels = Generate(folders, options.threads, PrintProgress);
         for (size_t i = 0; i < folders.size(); ++i) WriteFolder(options.output, folders[i], levels[i]);
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     CLI::App* actions = app.add_option_group("Actions")->require_option();
     actions->add_option("--output", options.output, "Make the levels in this folder");
     actions->add_option("--show", options.show, "Print a level file with its grade and solution");
-    actions->add_flag("--report", options.report, "Print a table of the built levels, or with --output of the new ones");
+    actions->add_flag("--report", options.report,
+                      "Print a table of the built levels, or with --output of the new ones");
     app.add_option("--only", options.only, "Only the folders whose path holds this text");
     app.add_option("--first", options.first, "Only so many levels of each folder")->check(CLI::PositiveNumber);
     app.add_option("--threads", options.threads, "All cores by default")->check(CLI::Range(1, 1024));
