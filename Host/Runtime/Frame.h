@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 /// Frames run only while there is something to do.
 namespace host::Frame {
 
@@ -10,6 +12,8 @@ void Request();
 
 /// For the window: whether anything changed since the last call.
 bool TakeRedraw();
+/// For the window: how any thread can end its sleep when it has queued work. Pass nothing to take it back.
+void SetWaker(std::function<void()> waker);
 
 /// Assigns a visible property and invalidates the frame when that changes it. Returns whether it did.
 template <class T>

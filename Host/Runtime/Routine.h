@@ -15,6 +15,7 @@ namespace host {
 ///     StartRoutine(this, Blink());
 ///
 /// Take parameters by value, and don't make one of a capturing lambda: the captures end before the routine does.
+/// GCC 12 destroys twice what a lambda inside a `co_await` expression captures by value: name such a lambda first.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -42,7 +43,7 @@ public:
 
 private:
     explicit Routine(Coroutine coroutine) : _coroutine(coroutine) {}
-    void Resume();
+    bool TryResume();
 
     Coroutine _coroutine;
 };

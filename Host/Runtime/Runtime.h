@@ -15,6 +15,7 @@ struct RuntimeOptions {
     std::filesystem::path extraAssets;
     /// The player's settings, read over the defaults. None when empty.
     std::filesystem::path settingsFile;
+    /// Zero takes the size from the settings.
     Vec2 screenSize{1080, 1920};
     std::string culture = "en-US";
     /// When set, the clock starts at this Unix time and moves only through Runtime::Advance.
@@ -33,7 +34,7 @@ public:
     /// Runs the pause and quit hooks, stops background work, destroys the scene and ends the statics.
     ~Runtime();
 
-    /// Reads the clock, then runs `input`, queued actions, start hooks, timers, per-frame hooks, routines and tweens,
+    /// Reads the clock, then runs `input`, queued actions, start hooks, timers, per-frame hooks, tweens and routines,
     /// and at last destruction and layout. Drawing is the caller's business (see Frame::TakeRedraw).
     void RunFrame(const std::function<void()>& input = {});
     /// Real seconds until a frame has work to do: 0 while something moves, nothing while only input can bring any.

@@ -62,6 +62,7 @@ private:
     friend class SceneGraph;
     friend class SceneObject;
 
+    void UpdateStage();
     void UpdateRunning();
 
     SceneObject* _object = nullptr;
@@ -69,6 +70,7 @@ private:
     bool _awake = false;
     bool _running = false;
     bool _started = false;
+    bool _destroyRequested = false;
 };
 
 }  // namespace host

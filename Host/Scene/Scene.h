@@ -10,6 +10,7 @@ SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 const std::vector<SceneObject*>& Roots();
 /// An active object, by its name or by names joined with "/" (see SceneObject::FindDescendant).
 SceneObject* Find(std::string_view path);
+std::vector<SceneObject*> FindAll(std::string_view path);
 size_t ObjectCount();
 
 template <class T>

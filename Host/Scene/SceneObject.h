@@ -29,6 +29,7 @@ public:
     void SetActive(bool active);
 
     /// Runs the disable hooks now. The destroy hooks run, and the object leaves the hierarchy, at the end of the frame.
+    /// Until then a child can still be saved by moving it elsewhere.
     void Destroy();
     bool IsDestroyed() const { return GetStage() != Stage::Alive; }
 
@@ -55,7 +56,7 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         auto& component = static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
-        Wake(component);
+        Wake({&component});
         return component;
     }
     template <class T>
@@ -147,14 +148,16 @@ private:
     template <class T>
     static T* Match(Component& component) {
         // A component that was removed on its own must not hide the one that replaces it.
-        return component.IsDestroyed() && !component.Object().IsDestroyed() ? nullptr : dynamic_cast<T*>(&component);
+        return component._destroyRequested ? nullptr : dynamic_cast<T*>(&component);
     }
 
     Component& Attach(std::unique_ptr<Component> component);
-    static void Wake(Component& component);
+    static void Wake(const std::vector<Component*>& components);
     std::vector<Component*> ComponentsInTree() const;
-    void MarkEnding();
     void UpdateActive();
+    void InheritState(std::vector<Component*>& affected);
+    template <class T>
+    bool Change(T& property, T value);
     void UpdateSize();
     void Detach();
     void Notify(void (Component::*hook)());
@@ -167,6 +170,7 @@ private:
     const TemplateNode* _source = nullptr;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    bool _destroyRequested = false;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Host/Runtime/Application.h"
+#include "Host/Runtime/FolderLock.h"
+#include "Host/Runtime/Runtime.h"
+
+namespace host {
+
+/// The state behind Application.h and Screen.h. The Runtime fills it in.
+struct AppState {
+    RuntimeOptions options;
+    std::optional<FolderLock> dataLock;
+    Application::DisplayOptions display;
+    std::function<void(const std::string&)> urlOpener;
+    bool quitRequested = false;
+    bool focused = true;
+    bool paused = false;
+
+    std::mutex shutdownMutex;
+    std::vector<std::function<void()>> shutdownActions;
+};
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#include "Host/Runtime/Clock.h"
+
+#include <chrono>
+
+namespace host {
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+Clock::Clock() : startedAt(SteadySeconds()) {}
+
+double Clock::Real() const {
+    return isVirtual ? virtualReal.load() : SteadySeconds() - startedAt;
+}
+
+double Clock::Game() const {
+    return now + (Real() - unscaled) * scale;
+}
+
+void Clock::BeginFrame() {
+    constexpr double LongestFrame = 0.1;
+    const double real = Real();
+    const double elapsed = real - unscaled;
+    now = now + elapsed * scale;
+    unscaled = real;
+    unscaledDelta = static_cast<float>(elapsed > LongestFrame ? FrameSeconds : elapsed);
+    ++frameCount;
+}
+
+}  // namespace host

@@ -1,0 +1,29 @@
+#include "Host/Runtime/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace host {
+namespace fs = std::filesystem;
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) fs::permissions(folder, fs::perms::owner_all, error);
+    if (error) throw std::system_error(error, "can't use the data folder " + folder.string());
+
+    // The folder itself is locked, not a file in it, so the lock survives when the player clears their data.
+    _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_descriptor < 0) throw std::system_error(errno, std::generic_category(), "can't open " + folder.string());
+    if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_descriptor);
+        throw std::runtime_error("another copy of the game is already using " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(_descriptor);
+}
+
+}  // namespace host

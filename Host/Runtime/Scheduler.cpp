@@ -1,0 +1,111 @@
+#include "Host/Runtime/Scheduler.h"
+
+#include <algorithm>
+
+#include "Host/Base/AppStatic.h"
+#include "Host/Base/Log.h"
+#include "Host/Runtime/Clock.h"
+
+namespace host {
+
+Timer Scheduler::AddTimer(TimerRequest request) {
+    const Clock& clock = AppStatic<Clock>();
+    const double due = (request.realTime ? clock.Real() : clock.Game()) + request.delay;
+    const Task task{request.owner};
+    const std::lock_guard lock(_mutex);
+    _newTimers.push_back({task, std::move(request), due});
+    if (_waker) _waker();
+    return Timer(task.pending);
+}
+
+void Scheduler::Post(Lifetime owner, std::function<void()> action) {
+    const std::lock_guard lock(_mutex);
+    _newPosts.push_back({std::move(owner), std::move(action)});
+    if (_waker) _waker();
+}
+
+Timer Scheduler::AddRoutine(Lifetime owner, Routine routine) {
+    RoutineEntry& entry = _routines.emplace_back(RoutineEntry{{std::move(owner)}, std::move(routine)});
+    Step(entry);
+    return Timer(entry.task.pending);
+}
+
+void Scheduler::SetWaker(std::function<void()> waker) {
+    const std::lock_guard lock(_mutex);
+    _waker = std::move(waker);
+}
+
+void Scheduler::BeginFrame() {
+    frameRequested = false;
+    const std::lock_guard lock(_mutex);
+    _posts = std::exchange(_newPosts, {});
+    _timers.splice(_timers.end(), _newTimers);
+}
+
+void Scheduler::RunPosted() {
+    for (const Posted& posted : std::exchange(_posts, {})) {
+        if (posted.owner.IsAlive() && posted.action) Guarded("a queued action", posted.action);
+    }
+}
+
+void Scheduler::RunTimers() {
+    const Clock& clock = AppStatic<Clock>();
+    const auto lateness = [&clock](const TimerEntry* timer) {
+        return (timer->request.realTime ? clock.unscaled : clock.now) - timer->due;
+    };
+
+    std::vector<TimerEntry*> due;
+    for (TimerEntry& timer : _timers) {
+        if (lateness(&timer) >= -Clock::Tolerance) due.push_back(&timer);
+    }
+    std::ranges::stable_sort(due, std::greater(), lateness);
+
+    for (TimerEntry* timer : due) {
+        if (!timer->task.IsWanted()) continue;
+        if (const std::optional<double> interval = timer->request.interval) {
+            timer->due += lateness(timer) < *interval ? *interval : lateness(timer) + *interval;
+        } else {
+            *timer->task.pending = false;
+        }
+        if (timer->request.action) Guarded("a timer", timer->request.action);
+    }
+    _timers.remove_if([](TimerEntry& timer) { return !(*timer.task.pending = timer.task.IsWanted()); });
+}
+
+void Scheduler::RunRoutines() {
+    for (RoutineEntry& entry : _routines) Step(entry);
+    _routines.remove_if([](RoutineEntry& entry) { return !(*entry.task.pending = entry.task.IsWanted()); });
+}
+
+void Scheduler::Step(RoutineEntry& entry) {
+    if (!entry.task.IsWanted()) return;
+    bool ended = true;
+    Guarded("a routine", [&] { ended = entry.routine.Step(); });
+    if (ended) *entry.task.pending = false;
+}
+
+std::optional<double> Scheduler::SecondsUntilWork() const {
+    const Clock& clock = AppStatic<Clock>();
+    const std::lock_guard lock(_mutex);
+    if (frameRequested || !_newPosts.empty()) return 0;
+
+    std::optional<double> soonest;
+    for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
+        for (const TimerEntry& timer : *timers) {
+            if (!timer.task.IsWanted() || (!timer.request.realTime && clock.scale <= 0)) continue;
+            const double wait =
+                timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale;
+            soonest = std::max(0.0, std::min(wait, soonest.value_or(wait)));
+        }
+    }
+    return soonest;
+}
+
+void Scheduler::Clear() {
+    BeginFrame();
+    _posts.clear();
+    _timers.clear();
+    _routines.clear();
+}
+
+}  // namespace host
