@@ -185,7 +185,7 @@ void RecyclingList::ShowItem(int index) {
     view.SetActive(true);
     BindView(view, index);
     Layout::Flush();
-    if (index < ItemCount()) SetItemSize(index, ViewSize(view));
+    if (_views.contains(index)) SetItemSize(index, ViewSize(view));  // unless binding replaced the items
 }
 
 void RecyclingList::SetItemSize(int index, float size) {

@@ -4,6 +4,7 @@
 
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
+#include "Host/Input/Input.h"
 #include "Host/Layout/Layout.h"
 #include "Host/Runtime/AppState.h"
 #include "Host/Runtime/Background.h"
@@ -123,10 +124,12 @@ bool Runtime::AdvanceUntil(const std::function<bool()>& done, double maxSeconds)
 
 void Runtime::SetFocus(bool focused) {
     if (std::exchange(AppStatic<AppState>().focused, focused) != focused) AppStatic<SceneGraph>().NotifyFocus(focused);
+    if (!focused) Input::CancelPointer();
 }
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(AppStatic<AppState>().paused, paused) != paused) AppStatic<SceneGraph>().NotifyPause(paused);
+    if (paused) Input::CancelPointer();
 }
 
 }  // namespace host
