@@ -11,7 +11,7 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo pangoft2 librsvg-2.0)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 pixman-1)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

@@ -34,6 +34,8 @@ struct Shape {
     Fill fill;
 
     bool operator==(const Shape&) const = default;
+    /// The largest rectangle in the middle of `rect` that has the proportions of the sprite.
+    Rect FitInto(const Rect& rect) const;
 };
 
 }  // namespace host

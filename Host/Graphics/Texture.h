@@ -19,7 +19,7 @@ public:
     static constexpr int MaxPixels = 32 << 20;
 
     Texture() = default;
-    explicit Texture(std::shared_ptr<const Bitmap> pixels) : _pixels(std::move(pixels)) {}
+    explicit Texture(Bitmap pixels);
 
     /// Empty unless the bytes are a whole PNG or JPEG picture within the limits.
     static Texture Decode(std::string_view bytes);
