@@ -9,7 +9,7 @@ namespace host {
 HOST_COMPONENT(Image);
 
 void Image::SetSprite(Sprite sprite) {
-    if (Frame::Change(_shape.sprite, sprite)) Layout::MarkDirty(Object());
+    Frame::Change(_shape.sprite, sprite);
 }
 
 void Image::SetNativeSize() {
@@ -51,12 +51,6 @@ void Image::SetCornerMask(int corners) {
 
 void Image::SetOutlineWidth(float width) {
     Frame::Change(_shape.outline, width);
-}
-
-SizeWish Image::WishedSize(Axis axis) const {
-    const Insets slices = _shape.sprite.Slices();
-    if (!_shape.sliced || slices == Insets{}) return {.min = 0, .preferred = _shape.sprite.Size()[axis]};
-    return {.min = 0, .preferred = axis == Horizontal ? slices.left + slices.right : slices.top + slices.bottom};
 }
 
 void Image::Draw(Painter& painter) {

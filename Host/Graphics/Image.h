@@ -2,12 +2,11 @@
 
 #include "Host/Graphics/Graphic.h"
 #include "Host/Graphics/Shape.h"
-#include "Host/Layout/Layout.h"
 
 namespace host {
 
 /// A sprite tinted by the colour, or a rectangle of that colour when it has none.
-class Image : public Graphic, public LayoutSource {
+class Image : public Graphic {
 public:
     const Sprite& GetSprite() const { return _shape.sprite; }
     void SetSprite(Sprite sprite);
@@ -40,7 +39,6 @@ public:
     float OutlineWidth() const { return _shape.outline; }
     void SetOutlineWidth(float width);
 
-    SizeWish WishedSize(Axis axis) const override;
     void Draw(Painter& painter) override;
     void Load(Attributes& attributes) override;
 

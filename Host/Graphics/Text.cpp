@@ -121,9 +121,10 @@ Vec2 Text::Measure(std::string_view text, int fontSize, float width) const {
 TextFit Text::Fit(std::string_view text, int fontSize) const {
     const TextBlock block = Arrange(text, fontSize, Object().Size());
     const size_t fitting = block.FittingLines();
-    TextFit fit{.fits = text.empty() || (fitting == block.Lines().size() && block.shaped->width <= block.room.x + Slack),
-                .breaksWord = block.shaped->breaksWord,
-                .lineCount = static_cast<int>(block.Lines().size())};
+    TextFit fit{
+        .fits = text.empty() || (fitting == block.Lines().size() && block.shaped->width <= block.room.x + Slack),
+        .breaksWord = block.shaped->breaksWord,
+        .lineCount = static_cast<int>(block.Lines().size())};
     for (size_t line = 0; line < fitting; ++line) {
         const bool whole = block.Lines()[line].width <= block.room.x + Slack;
         for (const CaretStop& stop : block.Lines()[line].stops) {
@@ -209,7 +210,13 @@ std::vector<Rect> Text::RangeRects(size_t begin, size_t end) const {
 }
 
 SizeWish Text::WishedSize(Axis axis) const {
-    return {.min = 0, .preferred = axis == Horizontal ? PreferredWidth() : PreferredHeight()};
+    if (axis == Horizontal) return {.min = 0, .preferred = PreferredWidth()};
+    const float height = PreferredHeight();
+    return {.min = height, .preferred = height};
+}
+
+void Text::OnResized() {
+    if (Frame::Change(_knownWidth, Object().Size().x) && _wraps) Layout::MarkDirty(Object());
 }
 
 void Text::Draw(Painter& painter) {
@@ -223,7 +230,8 @@ void Text::Draw(Painter& painter) {
         for (const Glyph& glyph : block.Lines()[line].glyphs) {
             const Color color = glyph.color ? glyph.color->WithAlpha(glyph.color->a * GetColor().a) : GetColor();
             const Vec2 pen = start + glyph.position;
-            quads.push_back({{pen + glyph.ink.min, pen + glyph.ink.max}, color, color, static_cast<int>(glyphs.size())});
+            quads.push_back(
+                {{pen + glyph.ink.min, pen + glyph.ink.max}, color, color, static_cast<int>(glyphs.size())});
             glyphs.push_back(&glyph);
         }
     }

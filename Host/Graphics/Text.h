@@ -99,6 +99,8 @@ protected:
     /// For a subclass whose choice depends on settings of its own.
     void InvalidateContent();
 
+    void OnResized() override;
+
 private:
     template <class T>
     void Change(T& property, T value);
@@ -113,6 +115,7 @@ private:
     bool _overflows = true;
     float _lineSpacing = 0.8f;
     bool _richText = true;
+    float _knownWidth = 0;
     mutable std::unique_ptr<TextBlock> _block;
 };
 

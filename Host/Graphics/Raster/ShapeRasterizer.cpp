@@ -186,8 +186,9 @@ std::vector<Stamp> ShapeRasterizer::Content(const Shape& shape, const PixelRect&
     const BitmapPtr drawing = Drawing(shape.sprite, PixelRect::Round(area.Size().x / uv.Width()),
                                       PixelRect::Round(area.Size().y / uv.Height()));
     const Vec2 size = drawing->Bounds().Size();
-    const PixelRect part = PixelRect::Nearest({Vec2{uv.min.x, 1 - uv.max.y} * size, Vec2{uv.max.x, 1 - uv.min.y} * size})
-                               .Intersection(drawing->Bounds());
+    const PixelRect part =
+        PixelRect::Nearest({Vec2{uv.min.x, 1 - uv.max.y} * size, Vec2{uv.max.x, 1 - uv.min.y} * size})
+            .Intersection(drawing->Bounds());
     if (part.IsEmpty()) return {};
     return {Stamp::Aligned(drawing, part, area, Color{})};
 }

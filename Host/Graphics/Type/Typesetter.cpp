@@ -2,6 +2,7 @@
 
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Strings.h"
