@@ -28,6 +28,8 @@ public:
     static GameLevelInfoPtr GetGameLevelInfoByDifficulty(GameLevel gameLevel);
     /// A level on no ladder, numbered by the difficulty's count; a tutorial level while that is below 2.
     static GameLevelInfoPtr GetGameLevelInfoByChangeGameLevel(GameLevel gameLevel);
+    /// Where a Daily or event level leads back to.
+    static GameLevelInfoPtr GetGameLevelInfoByReturnToClassic();
     static GameLevelInfoPtr GetGameLevelInfoByOpenEvent();
 
     /// The level that the saved progress stands at.

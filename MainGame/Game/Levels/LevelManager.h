@@ -24,10 +24,12 @@ public:
     std::shared_ptr<LevelGameData> GetCacheLevelGameData() const { return _cacheLevelGameData; }
 
     GameLevelInfoPtr GetCurrentGameLevelInfo() const { return _currentGameLevelInfo; }
-    /// Also makes the controller of its mode the current one.
+    /// Also makes the controller of its mode the current one. Null changes nothing.
     void SetCurrentGameLevelInfo(GameLevelInfoPtr info);
     /// Null, and nothing changes, for a way that doesn't lead anywhere from the current mode.
     GameLevelInfoPtr GetNextGameLevelInfo(ChangeLevelWay changeLevelWay, bool updateCurrent);
+
+    LevelBaseController& GetLevelController(GameMode gameMode) const;
 
     /// An empty board of the level; fills in what the descriptor tells about its file. A level that is missing or
     /// broken is logged and gives null.

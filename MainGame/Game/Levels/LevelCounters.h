@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Rules/GameTypes.h"
+
+namespace sumlace {
+
+/// The saved count of the completed levels of a difficulty; null for a value that is no difficulty.
+constexpr const StatusUtil::Key<int>* CompletedCounter(GameLevel gameLevel) {
+    switch (gameLevel) {
+        case GameLevel::Easy: return &StatusUtil::ClassicGameEasyCount;
+        case GameLevel::Normal: return &StatusUtil::ClassicGameNormalCount;
+        case GameLevel::Hard: return &StatusUtil::ClassicGameHardCount;
+        case GameLevel::Expert: return &StatusUtil::ClassicGameExpertCount;
+        case GameLevel::Hell: return &StatusUtil::ClassicGameHellCount;
+    }
+    return nullptr;
+}
+
+/// The saved count of the completed levels of a ladder; null for Default, which is no ladder.
+constexpr const StatusUtil::Key<int>* CompletedCounter(GameType gameType) {
+    switch (gameType) {
+        case GameType::Relax: return &StatusUtil::RelaxGameCount;
+        case GameType::Challenge: return &StatusUtil::ChallengeGameCount;
+        default: return nullptr;
+    }
+}
+
+/// Adds one to the count of a difficulty or a ladder, if it has one.
+template <class DifficultyOrLadder>
+void CountCompletion(DifficultyOrLadder which) {
+    if (const auto* counter = CompletedCounter(which)) counter->Add(1);
+}
+
+}  // namespace sumlace
