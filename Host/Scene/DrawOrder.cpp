@@ -24,8 +24,6 @@ void Inherit(Component& component, DrawItem& state) {
     } else if (const auto* group = dynamic_cast<CanvasGroup*>(&component)) {
         state.alpha *= group->Alpha();
         state.blocksRaycasts &= group->BlocksRaycasts();
-    } else if (dynamic_cast<RectClip*>(&component)) {
-        state.clip = state.clip.Intersection(state.toScreen.Bounds(component.Object().LocalRect()));
     }
 }
 
@@ -34,14 +32,19 @@ void Collect(const SceneObject& object, DrawItem state, std::vector<DrawItem>& i
     state.toScreen = state.toScreen * object.LocalToParent();
 
     const size_t firstOwn = items.size();
+    bool clips = false;
     for (const auto& component : object.Components()) {
         if (!component->IsRunning()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             items.push_back({graphic});
+        } else if (dynamic_cast<RectClip*>(component.get())) {
+            clips = true;
         } else {
             Inherit(*component, state);
         }
     }
+    // Last, because a canvas on the same object sheds only the clipping from above.
+    if (clips) state.clip = state.clip.Intersection(state.toScreen.Bounds(object.LocalRect()));
     for (size_t i = firstOwn; i < items.size(); ++i) {
         state.graphic = items[i].graphic;
         items[i] = state;

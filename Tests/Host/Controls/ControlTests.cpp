@@ -3,8 +3,10 @@
 #include "Host/Controls/ListAdapter.h"
 #include "Host/Controls/Slider.h"
 #include "Host/Controls/Toggle.h"
+#include "Host/Graphics/RawImage.h"
 #include "Host/Graphics/Renderer.h"
 #include "Host/Graphics/Text.h"
+#include "Host/Runtime/Resources.h"
 #include "Host/Template/Templates.h"
 #include "Tests/Host/GestureTest.h"
 
@@ -28,6 +30,8 @@ class GalleryTest : public GestureTest {
 protected:
     GalleryTest() {
         Templates::Instantiate("Gallery");
+        const std::string png = Texture::FromSvgFile(*Resources::FindBelow("Art", "app_icon"), 128, 128).EncodePng();
+        Named<RawImage>("Photo").SetTexture(Texture::Decode(png));
         Advance(3);
     }
 
@@ -89,6 +93,7 @@ TEST_F(GalleryTest, DropdownChoosesAnOptionAndATapOutsideOnlyClosesIt) {
     dropdown.OnValueChanged.Add(this, [&](int index) { chosen.push_back(index); });
 
     Tap("Dropdown");
+    EXPECT_FALSE(Input::HitTest(Middle("Item3") - Vec2{0, 20})->IsWithin(dropdown.List())) << "the list clips";
     Tap("Item2");
     EXPECT_EQ(Named<Text>("Dropdown/Label").GetText(), "Hard");
     Tap("Dropdown");
