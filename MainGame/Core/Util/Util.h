@@ -6,6 +6,7 @@
 
 #include "Host/Base/Color.h"
 #include "Host/Base/Geometry.h"
+#include "Host/Graphics/Texture.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Runtime/Timers.h"
 #include "MainGame/Core/Util/DateTime.h"
@@ -56,6 +57,8 @@ DateTime GetDailyNowDate();
 void UnZip(const std::string& zipFilePath, const std::string& unZipDir);
 /// Nothing, with a line in the log, when the file can't be read.
 std::optional<std::string> LoadByteFromPath(const std::string& path);
+/// Empty, with a line in the log, unless the bytes are a PNG or JPEG picture.
+host::Texture ConvertByteToTexture2D(std::string_view bye);
 float ByteToMB(int64_t tByte);
 /// The name under which a downloaded image is cached: the first ten characters of the address's last segment.
 std::string ImgId(std::string_view imgUrl);

@@ -1,0 +1,90 @@
+#include "MainGame/Data/Save/SaveFile.h"
+
+#include <fmt/core.h>
+
+#include "Host/Base/Files.h"
+#include "Host/Base/Log.h"
+
+namespace sumlace {
+namespace fs = std::filesystem;
+namespace {
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+fs::path UnusedNameForDamaged(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        const fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
+        if (!Exists(name)) return name;
+    }
+}
+
+}  // namespace
+
+SaveFile::SaveFile(fs::path path) : _path(std::move(path)) {
+    if (!Exists(_path)) return;
+    if (!Read(_path)) Recover();
+    if (!_entries.empty()) WriteTo(GoodCopy());
+}
+
+const host::Json* SaveFile::Find(std::string_view key) const {
+    const auto entry = _entries.find(key);
+    return entry == _entries.end() ? nullptr : &entry->second.value;
+}
+
+void SaveFile::Set(std::string_view key, host::Json value) {
+    Store(std::string(key), std::move(value));
+    WriteTo(_path);
+}
+
+void SaveFile::Delete(std::string_view key) {
+    _entries.erase(std::string(key));
+    WriteTo(_path);
+}
+
+bool SaveFile::Read(const fs::path& path) {
+    const std::optional<host::Json> object = host::ParseJson(host::ReadFile(path).value_or(""));
+    if (!object || !object->is_object()) return false;
+    for (const auto& [key, value] : object->items()) Store(key, value);
+    return true;
+}
+
+void SaveFile::Recover() {
+    const fs::path aside = UnusedNameForDamaged(_path);
+    std::error_code error;
+    fs::rename(_path, aside, error);
+    _mayWrite = !error;
+
+    const bool restored = Read(GoodCopy());
+    // Renaming needs no free space, and a full disk is a likely cause of the damage.
+    if (restored && _mayWrite) fs::rename(GoodCopy(), _path, error);
+
+    host::Log::Error(fmt::format(
+        "{} is damaged and {}. Going on with {}.", _path.string(),
+        _mayWrite ? "was moved to " + aside.filename().string() : "can't be moved, so nothing will be saved",
+        restored ? "the copy from the last good start" : "the defaults"));
+}
+
+void SaveFile::Store(std::string key, host::Json value) {
+    std::string line = "  " + host::DumpJson(key) + ": " + host::DumpJson(value);
+    _entries.insert_or_assign(std::move(key), Entry{std::move(value), std::move(line)});
+}
+
+void SaveFile::WriteTo(const fs::path& path) const {
+    if (!_mayWrite) return;
+    std::string text;
+    for (const auto& [key, entry] : _entries) text.append(text.empty() ? "{\n" : ",\n").append(entry.line);
+    try {
+        if (_entries.empty()) {
+            fs::remove(path);
+        } else {
+            host::WriteFileAtomically(path, text.append("\n}\n"));
+        }
+    } catch (const std::system_error& error) {
+        host::Log::Error(fmt::format("Progress was not saved: {}", error.what()));
+    }
+}
+
+}  // namespace sumlace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "Host/Base/Json.h"
+
+namespace sumlace {
+
+/// A JSON object on disk, one key to a line, and its copy in memory, which is the authority while the app runs.
+/// Every change replaces the file atomically. Trouble with the disk is logged and never stops the game.
+class SaveFile {
+public:
+    /// Reads the file and keeps a copy of it as "<name>.good". One that can't be decoded is moved to
+    /// "<name>.damaged-N", and that copy takes its place.
+    explicit SaveFile(std::filesystem::path path);
+
+    /// Null when the key is absent.
+    const host::Json* Find(std::string_view key) const;
+    void Set(std::string_view key, host::Json value);
+    void Delete(std::string_view key);
+
+private:
+    /// The line is kept so that a write encodes only the value that changed.
+    struct Entry {
+        host::Json value;
+        std::string line;
+    };
+
+    bool Read(const std::filesystem::path& path);
+    void Recover();
+    void Store(std::string key, host::Json value);
+    void WriteTo(const std::filesystem::path& path) const;
+    std::filesystem::path GoodCopy() const { return _path.string() + ".good"; }
+
+    std::filesystem::path _path;
+    std::map<std::string, Entry, std::less<>> _entries;
+    /// False when a damaged file couldn't be moved out of the way.
+    bool _mayWrite = true;
+};
+
+}  // namespace sumlace
