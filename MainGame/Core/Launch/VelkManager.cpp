@@ -1,5 +1,7 @@
 #include "MainGame/Core/Launch/VelkManager.h"
 
+#include <utility>
+
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Strings.h"
 #include "Host/Java/Java.h"

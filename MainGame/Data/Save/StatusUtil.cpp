@@ -48,8 +48,9 @@ bool Decode(const Json& json, bool& value) {
 
 template <std::integral Integer>
 bool Decode(const Json& json, Integer& value) {
-    const bool fits = json.is_number_unsigned() ? std::in_range<Integer>(json.get<uint64_t>())
-                                                : json.is_number_integer() && std::in_range<Integer>(json.get<int64_t>());
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<Integer>(json.get<uint64_t>())
+                          : json.is_number_integer() && std::in_range<Integer>(json.get<int64_t>());
     if (fits) value = json.get<Integer>();
     return fits;
 }
