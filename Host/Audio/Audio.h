@@ -8,8 +8,9 @@
 /// Plays the resources "Sound/<name>". Until a device is opened, and when there is none, the game runs silently.
 namespace host::Audio {
 
-/// Called by the window.
+/// Called by the window. The device is opened, and sounds are read, on a thread of its own.
 void OpenDevice();
+void CloseDevice();
 
 void PlaySound(std::string_view name);
 

@@ -3,7 +3,7 @@
 #include <cairo.h>
 
 #include "Host/Graphics/Raster/Bitmap.h"
-#include "Host/Graphics/Raster/Owned.h"
+#include "Host/Base/Owned.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 
 #include <pixman.h>
 
-#include "Host/Graphics/Raster/Owned.h"
+#include "Host/Base/Owned.h"
 
 namespace host {
 namespace {
