@@ -60,7 +60,7 @@ void Send(Command command) {
 
 /// Tells the listeners, and finds the file.
 std::optional<std::filesystem::path> Announce(std::string_view name) {
-    OnPlay().Emit(std::string(name));
+    OnPlay()(std::string(name));
     std::optional<std::filesystem::path> file = Resources::Find("Sound/" + std::string(name));
     if (!file) Log::Warning("the sound \"" + std::string(name) + "\" is missing");
     return file;

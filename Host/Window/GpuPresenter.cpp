@@ -4,9 +4,9 @@
 
 #include <SDL.h>
 
+#include "Host/Base/Owned.h"
 #include "Host/Base/Strings.h"
 #include "Host/Graphics/Raster/Compositor.h"
-#include "Host/Base/Owned.h"
 #include "Host/Window/Presenter.h"
 
 namespace host {

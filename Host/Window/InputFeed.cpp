@@ -14,27 +14,18 @@ struct KeyBinding {
 };
 
 constexpr KeyBinding KeyBindings[] = {
-    {SDLK_LEFT, KeyCode::Left},
-    {SDLK_RIGHT, KeyCode::Right},
-    {SDLK_UP, KeyCode::Up},
-    {SDLK_DOWN, KeyCode::Down},
-    {SDLK_HOME, KeyCode::Home},
-    {SDLK_END, KeyCode::End},
-    {SDLK_BACKSPACE, KeyCode::Backspace},
-    {SDLK_DELETE, KeyCode::Delete},
-    {SDLK_RETURN, KeyCode::Enter},
-    {SDLK_KP_ENTER, KeyCode::Enter},
-    {SDLK_ESCAPE, KeyCode::Escape},
-    {SDLK_a, KeyCode::SelectAll, true},
-    {SDLK_c, KeyCode::Copy, true},
-    {SDLK_x, KeyCode::Cut, true},
-    {SDLK_v, KeyCode::Paste, true},
+    {SDLK_LEFT, KeyCode::Left},           {SDLK_RIGHT, KeyCode::Right},   {SDLK_UP, KeyCode::Up},
+    {SDLK_DOWN, KeyCode::Down},           {SDLK_HOME, KeyCode::Home},     {SDLK_END, KeyCode::End},
+    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_DELETE, KeyCode::Delete}, {SDLK_RETURN, KeyCode::Enter},
+    {SDLK_KP_ENTER, KeyCode::Enter},      {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_a, KeyCode::SelectAll, true},
+    {SDLK_c, KeyCode::Copy, true},        {SDLK_x, KeyCode::Cut, true},   {SDLK_v, KeyCode::Paste, true},
 };
 
 void DeliverKey(const SDL_Keysym& pressed) {
     const KeyModifiers modifiers{.shift = (pressed.mod & KMOD_SHIFT) != 0, .control = (pressed.mod & KMOD_CTRL) != 0};
     // On a Cyrillic or Thai layout, the shortcuts are where an English one has them.
-    const bool foreignLetter = pressed.sym > SDLK_DELETE && pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
+    const bool foreignLetter =
+        pressed.sym > SDLK_DELETE && pressed.scancode >= SDL_SCANCODE_A && pressed.scancode <= SDL_SCANCODE_Z;
     const SDL_Keycode key = foreignLetter ? SDLK_a + (pressed.scancode - SDL_SCANCODE_A) : pressed.sym;
     for (const KeyBinding& binding : KeyBindings) {
         if (binding.key == key && (modifiers.control || !binding.needsControl)) Input::Key(binding.code, modifiers);

@@ -6,8 +6,8 @@
 
 #include "Host/Audio/Audio.h"
 #include "Host/Base/Log.h"
-#include "Host/Graphics/Painter.h"
 #include "Host/Base/Owned.h"
+#include "Host/Graphics/Painter.h"
 #include "Host/Graphics/Type/Typesetter.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Frame.h"
@@ -60,7 +60,8 @@ NativeWindow OpenWindow(const std::string& title, Uint32 flags) {
     NativeWindow window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                          PixelRect::Round(size.x), PixelRect::Round(size.y),
                                          flags | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window) SDL_SetWindowMinimumSize(window.get(), SmallestWidth, PixelRect::Round(SmallestWidth * size.y / size.x));
+    if (window)
+        SDL_SetWindowMinimumSize(window.get(), SmallestWidth, PixelRect::Round(SmallestWidth * size.y / size.x));
     return window;
 }
 
@@ -194,7 +195,7 @@ private:
         const Application::DisplayOptions& options = Application::Display();
         if (_verticalSync != options.verticalSync) _presenter->SetVerticalSync(options.verticalSync);
         _verticalSync = options.verticalSync;
-        options.keepScreenAwake && _focused ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        options.keepScreenAwake&& _focused ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
 
     void Draw() {

@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 
-#include "Host/Graphics/Raster/Bitmap.h"
 #include "Host/Base/Owned.h"
+#include "Host/Graphics/Raster/Bitmap.h"
 
 namespace host {
 
