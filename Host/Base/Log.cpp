@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "Host/Base/AppStatic.h"
+#include "Host/Base/AssetError.h"
 #include "Host/Base/Signal.h"
 
 namespace host::Log {
@@ -36,7 +37,8 @@ void Error(std::string message) {
 }
 
 void Exception(const std::exception& exception, std::string origin) {
-    Write({LogType::Exception, exception.what(), std::move(origin)});
+    const bool isAssetError = dynamic_cast<const AssetError*>(&exception) != nullptr;
+    Write({LogType::Exception, exception.what(), std::move(origin), isAssetError});
 }
 
 void SetEnabled(bool enabled) {

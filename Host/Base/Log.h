@@ -15,6 +15,7 @@ struct LogEntry {
     LogType type;
     std::string message;
     std::string origin;  ///< For an exception, what was running when it was thrown.
+    bool isAssetError = false;
 };
 
 /// The engine log. Any thread may write to it.

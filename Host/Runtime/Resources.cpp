@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Host/Base/AppStatic.h"
+#include "Host/Base/AssetError.h"
 #include "Host/Base/Files.h"
 #include "Host/Base/Strings.h"
 #include "Host/Runtime/AppState.h"
@@ -30,7 +31,7 @@ FolderIndex Scan(const fs::path& folder) {
         if (!file.is_regular_file()) continue;
         const auto [entry, isNew] = index.emplace(ToLowerAscii(file.path().stem().string()), file.path());
         if (!isNew) {
-            throw std::runtime_error("two assets share a name: " + entry->second.string() + ", " +
+            throw AssetError("two assets share a name: " + entry->second.string() + ", " +
                                      file.path().string());
         }
     }
@@ -70,7 +71,7 @@ std::optional<std::string> TryLoad(std::string_view name) {
 
 std::string Load(std::string_view name) {
     std::optional<std::string> bytes = TryLoad(name);
-    if (!bytes) throw std::runtime_error("the asset " + (Root() / name).string() + " is missing");
+    if (!bytes) throw AssetError("the asset " + (Root() / name).string() + " is missing");
     return std::move(*bytes);
 }
 

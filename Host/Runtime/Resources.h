@@ -14,7 +14,7 @@ std::filesystem::path Root();
 /// A resource's name is its path below the root without the extension, such as "Template/LanguageTemplate".
 std::optional<std::filesystem::path> Find(std::string_view name);
 std::optional<std::string> TryLoad(std::string_view name);
-/// Throws std::runtime_error that names a missing resource.
+/// Throws an AssetError that names a missing resource.
 std::string Load(std::string_view name);
 
 /// Layouts and art are sorted into sub-folders for people; the game knows them by their bare names, in any case.

@@ -123,12 +123,14 @@ bool Runtime::AdvanceUntil(const std::function<bool()>& done, double maxSeconds)
 }
 
 void Runtime::SetFocus(bool focused) {
-    if (std::exchange(AppStatic<AppState>().focused, focused) != focused) AppStatic<SceneGraph>().NotifyFocus(focused);
+    if (std::exchange(AppStatic<AppState>().focused, focused) == focused) return;
+    AppStatic<SceneGraph>().NotifyFocus(focused);
     if (!focused) Input::CancelPointer();
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (std::exchange(AppStatic<AppState>().paused, paused) != paused) AppStatic<SceneGraph>().NotifyPause(paused);
+    if (std::exchange(AppStatic<AppState>().paused, paused) == paused) return;
+    AppStatic<SceneGraph>().NotifyPause(paused);
     if (paused) Input::CancelPointer();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Host/Base/AssetError.h"
+
 namespace host {
 
 /// A template that is missing or broken, or that lacks a widget. The message names template and cause.
-struct TemplateError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct TemplateError : AssetError {
+    using AssetError::AssetError;
 };
 
 /// One element of a template, after its includes were resolved.
