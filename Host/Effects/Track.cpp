@@ -23,8 +23,13 @@ using Reading = std::optional<Value>;
 
 template <Vec2 (SceneObject::*Get)() const, void (SceneObject::*Set)(Vec2)>
 constexpr Track::Property VectorProperty(std::string_view name) {
-    return {name, [](SceneObject& object) { return Reading({(object.*Get)().x, (object.*Get)().y}); },
-            [](SceneObject& object, const Value& v) { (object.*Set)({v[0], v[1]}); }};
+    return {name,
+            [](SceneObject& object) {
+                return Reading({(object.*Get)().x, (object.*Get)().y});
+            },
+            [](SceneObject& object, const Value& v) {
+                (object.*Set)({v[0], v[1]});
+            }};
 }
 
 Reading GetAlpha(SceneObject& object) {
@@ -60,7 +65,9 @@ constexpr Track::Property Properties[] = {
      [](SceneObject& object, const Value& v) { object.SetActive(v[0] > 0); }},
     {"alpha", GetAlpha, SetAlpha},
     {"color", GetColor,
-     [](SceneObject& object, const Value& v) { object.Get<Graphic>()->SetColor({v[0], v[1], v[2], v[3]}); }},
+     [](SceneObject& object, const Value& v) {
+         object.Get<Graphic>()->SetColor({v[0], v[1], v[2], v[3]});
+     }},
     {"fill", GetFill, [](SceneObject& object, const Value& v) { object.Get<Image>()->SetFillAmount(v[0]); }},
 };
 

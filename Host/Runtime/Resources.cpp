@@ -31,8 +31,7 @@ FolderIndex Scan(const fs::path& folder) {
         if (!file.is_regular_file()) continue;
         const auto [entry, isNew] = index.emplace(ToLowerAscii(file.path().stem().string()), file.path());
         if (!isNew) {
-            throw AssetError("two assets share a name: " + entry->second.string() + ", " +
-                                     file.path().string());
+            throw AssetError("two assets share a name: " + entry->second.string() + ", " + file.path().string());
         }
     }
     return index;

@@ -1,5 +1,3 @@
-#include "Host/Scene/Scene.h"
-
 #include "Host/Input/HitArea.h"
 #include "Host/Runtime/Timers.h"
 #include "Host/Scene/Canvas.h"
@@ -7,6 +5,7 @@
 #include "Host/Scene/CanvasScaler.h"
 #include "Host/Scene/DrawOrder.h"
 #include "Host/Scene/RectClip.h"
+#include "Host/Scene/Scene.h"
 #include "Tests/Support/HostTest.h"
 
 namespace host {

@@ -1,8 +1,7 @@
-#include "Host/Template/Templates.h"
-
 #include "Host/Effects/ClipPlayer.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "Host/Scene/Scene.h"
+#include "Host/Template/Templates.h"
 #include "Tests/Support/HostTest.h"
 
 namespace host {

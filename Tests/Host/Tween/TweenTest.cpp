@@ -25,7 +25,7 @@ protected:
 
 TEST(Ease, CurvesHaveTheirKnownValues) {
     const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::OutQuad, 0.4375f},  {Ease::InOutCubic, 0.0625f}, {Ease::OutQuart, 0.6836f},  {Ease::InBack, -0.0641f},
+        {Ease::OutQuad, 0.4375f}, {Ease::InOutCubic, 0.0625f}, {Ease::OutQuart, 0.6836f},  {Ease::InBack, -0.0641f},
         {Ease::OutBack, 0.8174f}, {Ease::InExpo, 0.0055f},     {Ease::OutBounce, 0.4727f}, {Ease::OutElastic, 0.9116f},
     };
     for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(Evaluate(ease, 0.25f), value, 1e-3) << EnumName(ease);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs those packages of packages.txt that are missing. Anywhere but on Debian it only names them.
+set -euo pipefail
+mapfile -t packages < <(grep -vE '^(#|$)' "$(dirname "$0")/../packages.txt")
+
+if ! command -v dpkg-query >/dev/null; then
+    echo "This is not Debian, so nothing is installed. The build needs your system's equivalents of:"
+    echo "  ${packages[*]}"
+    exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+done
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+if ! grep -qx 'ID=debian' /etc/os-release; then
+    echo "This is not Debian, so nothing is installed. These packages seem to be missing: ${missing[*]}"
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
