@@ -3,6 +3,7 @@
 #include "Host/Controls/ListAdapter.h"
 #include "Host/Controls/Slider.h"
 #include "Host/Controls/Toggle.h"
+#include "Host/Graphics/Image.h"
 #include "Host/Graphics/RawImage.h"
 #include "Host/Graphics/Renderer.h"
 #include "Host/Graphics/Text.h"
@@ -51,6 +52,7 @@ TEST_F(GalleryTest, EveryElementBuildsDrawsAndComesToRest) {
     for (const Text* text : Named("Gallery").GetAllInChildren<Text>()) {
         EXPECT_FALSE(text->HasMissingGlyphs()) << text->GetText();
     }
+    EXPECT_FLOAT_EQ(Named<Image>("Ring").FillAmount(), 0.7f) << "the clip has played";
     EXPECT_TRUE(TakeLog(LogType::Warning).empty());
     EXPECT_TRUE(IsIdle());
 
