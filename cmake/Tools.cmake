@@ -14,6 +14,13 @@ add_dependencies(GeneratedAssets Levels)
 
 sumlace_layer(SoundGen Tools/soundgen PUBLIC HostBase)
 sumlace_program(soundgen Tools/soundgen/main.cpp SoundGen)
+add_custom_command(OUTPUT Sounds.stamp
+    COMMAND soundgen ${SUMLACE_ASSETS_DIR}/Sound
+    COMMAND ${CMAKE_COMMAND} -E touch Sounds.stamp
+    DEPENDS soundgen
+    COMMENT "Making the sounds")
+add_custom_target(Sounds DEPENDS Sounds.stamp)
+add_dependencies(GeneratedAssets Sounds)
 
 sumlace_layer(Playtest Tools/playtest PUBLIC App)
 sumlace_program(playtest Tools/playtest/main.cpp Playtest CLI11::CLI11)
