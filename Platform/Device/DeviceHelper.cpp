@@ -61,8 +61,9 @@ void DefineFacts(host::JavaObject& helper) {
         .Define("GetVersionCode", [] { return VersionCode(); })
         .Define("getLastExitReasion", [&exits = host::AppStatic<ExitLog>()] { return exits.Report(); })
         // Nothing referred this installation, and a text without pairs says so.
-        .Define("InstallReferer",
-                [] { host::Java::SendMessage("ArdoNativeInterface", "InstallReferrrerCallBack", "install_referrer&"); });
+        .Define("InstallReferer", [] {
+            host::Java::SendMessage("ArdoNativeInterface", "InstallReferrrerCallBack", "install_referrer&");
+        });
 }
 
 void DefinePermissions(host::JavaObject& helper) {
@@ -87,8 +88,9 @@ void DefineOtherApps(host::JavaObject& helper, std::function<std::string()> stor
 void DefineLackingFeatures(host::JavaObject& helper) {
     const host::JavaValue text = host::JavaString();
     const std::pair<const char*, host::JavaObject::Arguments> methods[] = {
-        {"ShareGame", {text}}, {"ScanFile", {text}}, {"saveImage2Public", {text, text}}, {"OpenCamera", {}},
-        {"ShowOption", {}},    {"Home", {}},         {"OOM", {}},
+        {"ShareGame", {text}}, {"ScanFile", {text}}, {"saveImage2Public", {text, text}},
+        {"OpenCamera", {}},    {"ShowOption", {}},   {"Home", {}},
+        {"OOM", {}},
     };
     for (const auto& method : methods) {
         helper.Define(method.first, method.second, [name = method.first](const host::JavaObject::Arguments&) {

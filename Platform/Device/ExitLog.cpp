@@ -51,7 +51,8 @@ std::string ExitLog::Report() const {
 
 void ExitLog::Record(int exitType, const char* description) {
     const auto milliseconds = static_cast<int64_t>(host::Time::UnixTime() * 1000);
-    const host::Json exit{{"timeStamp", std::to_string(milliseconds)}, {"exitType", exitType}, {"exitDes", description}};
+    const host::Json exit{
+        {"timeStamp", std::to_string(milliseconds)}, {"exitType", exitType}, {"exitDes", description}};
     _exits.insert(_exits.begin(), exit);
     while (_exits.size() > MostExits) _exits.erase(MostExits);
 }

@@ -11,10 +11,24 @@
 namespace sumlace::soundgen {
 namespace {
 
-constexpr const char* SoundsOfTheGame[] = {
-    "click", "click_btn_0", "pick", "right", "wrong", "right_roll", "right_roll_all", "open_flip", "level_clear", "win",
-    "exp", "level_up", "done_progress", "done_progress_target_achieved", "done_progress_star_get",
-    "done_progress_new_medal", "logo", "Eff_Countdown"};
+constexpr const char* SoundsOfTheGame[] = {"click",
+                                           "click_btn_0",
+                                           "pick",
+                                           "right",
+                                           "wrong",
+                                           "right_roll",
+                                           "right_roll_all",
+                                           "open_flip",
+                                           "level_clear",
+                                           "win",
+                                           "exp",
+                                           "level_up",
+                                           "done_progress",
+                                           "done_progress_target_achieved",
+                                           "done_progress_star_get",
+                                           "done_progress_new_medal",
+                                           "logo",
+                                           "Eff_Countdown"};
 
 /// What the build shipped, not a fresh rendering.
 Samples Shipped(const std::string& name) {

@@ -7,8 +7,24 @@
 namespace sumlace::soundgen {
 namespace {
 
-enum Pitch { B3 = 59, C4, E4 = 64, F4, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, C6 = 84, D6 = 86,
-             E6 = 88, G6 = 91, C7 = 96 };
+enum Pitch {
+    B3 = 59,
+    C4,
+    E4 = 64,
+    F4,
+    G4 = 67,
+    A4 = 69,
+    C5 = 72,
+    D5 = 74,
+    E5 = 76,
+    G5 = 79,
+    A5 = 81,
+    C6 = 84,
+    D6 = 86,
+    E6 = 88,
+    G6 = 91,
+    C7 = 96
+};
 
 constexpr Partial WoodPartials[] = {{1, 1, 1}, {2, 0.08, 0.5}, {4, 0.22, 0.25}};
 constexpr Partial BellPartials[] = {{1, 1, 1}, {2, 0.28, 0.6}, {3, 0.1, 0.35}, {5, 0.04, 0.15}};
@@ -79,8 +95,10 @@ std::vector<Sound> AllSounds() {
          1, 0.4},
 
         // One note for each of the logo's five tiles.
-        {"logo", Run(Wood, {C5, E5, D5, G5}, 0, 0.13, 0.45) + Run(Bell, {C6}, 0.55, 0, 1.0, 0.8) +
-                     Run(Pad, {E4, G4}, 0.5, 0, 1.0, 0.35), -2, 0.35},
+        {"logo",
+         Run(Wood, {C5, E5, D5, G5}, 0, 0.13, 0.45) + Run(Bell, {C6}, 0.55, 0, 1.0, 0.8) +
+             Run(Pad, {E4, G4}, 0.5, 0, 1.0, 0.35),
+         -2, 0.35},
     };
 }
 

@@ -45,7 +45,8 @@ struct Sound {
 
 Samples Render(const Sound& sound);
 
-/// The level of the loudest tenth of a second, in decibels below full scale. The ear judges short sounds much like that.
+/// The level of the loudest tenth of a second, in decibels below full scale. The ear judges short sounds much like
+/// that.
 double Loudness(const Samples& samples);
 
 /// A 16-bit WAV file.
