@@ -17,9 +17,13 @@ TEST_F(RendererTest, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh)
     SceneObject& button = *sampler.FindChild("Button");
     const std::function<void()> changes[] = {
         [&] { Advance(0.3); },
-        [&] { card.SetAnchoredPosition({33, -1100}); },
+        [&] {
+            card.SetAnchoredPosition({33, -1100});
+        },
         [&] { card.SetSiblingIndex(99); },
-        [&] { card.SetSize({900, 411}); },
+        [&] {
+            card.SetSize({900, 411});
+        },
         [&] { card.Add<CanvasGroup>().SetAlpha(0.5f); },
         [&] { button.SetScale(0.83f); },
         [&] { button.SetRotation(10); },

@@ -22,7 +22,8 @@ TEST_F(TextTest, KnowsThreeTagsAndShowsAnyOtherAsItStands) {
     const std::pair<std::string, std::string> cases[] = {
         {"<b>a<color=#f00>b</b></color><size=20>c</size>", "abc"},
         {"<b>never closed", "never closed"},
-        {"1 < 2 > 0 </b> <i>x</i> <color=nope> <size=-1> &amp;", "1 < 2 > 0 </b> <i>x</i> <color=nope> <size=-1> &amp;"},
+        {"1 < 2 > 0 </b> <i>x</i> <color=nope> <size=-1> &amp;",
+         "1 < 2 > 0 </b> <i>x</i> <color=nope> <size=-1> &amp;"},
         {std::string("bad \xff\xc3 \0!", 9), "bad ?? ?!"},
     };
     for (const auto& [source, drawn] : cases) {

@@ -28,9 +28,9 @@ TEST(TextureTest, RefusesWhatIsNotAWholePictureOfSensibleSize) {
     std::string hugeJpeg = jpeg;
     hugeJpeg.replace(jpeg.find("\xff\xc0") + 5, 4, "\x3e\x80\x3e\x80");  // 16000 x 16000
 
-    for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"), png.substr(0, 20),
-                                     png.substr(0, png.size() / 2), jpeg.substr(0, 3), jpeg.substr(0, jpeg.size() - 20),
-                                     hugeJpeg}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>Not found</html>"), png.substr(0, 20), png.substr(0, png.size() / 2),
+          jpeg.substr(0, 3), jpeg.substr(0, jpeg.size() - 20), hugeJpeg}) {
         EXPECT_FALSE(Texture::Decode(bytes)) << bytes.size();
     }
     EXPECT_THROW(Texture::FromSvg("<svg", 8, 8), std::runtime_error);
