@@ -91,19 +91,45 @@ void SetFont(PangoLayout* layout, const FontAsset& font, const Region& region) {
     pango_layout_set_font_description(layout, description.get());
 }
 
-/// `breaks` holds the properties of the line's characters, and of the place after them.
-std::vector<CaretStop> CaretStops(PangoLayoutLine* line, const StyledText& text, const PangoLogAttr* breaks,
-                                  float unit) {
-    std::vector<CaretStop> stops;
-    const int end = line->start_index + line->length;
-    for (int index = line->start_index;; index += g_utf8_skip[static_cast<uint8_t>(text.plain[index])], ++breaks) {
-        if (breaks->is_cursor_position || index >= end) {
-            int x = 0;
-            pango_layout_line_index_to_x(line, index, false, &x);
-            stops.push_back({text.sourceIndex[index], static_cast<float>(x) * unit});
+int NextCharacter(const std::string& text, int index) {
+    return index + g_utf8_skip[static_cast<uint8_t>(text[index])];
+}
+
+/// For each byte of the line that starts a character, and for its end, where a caret before it stands.
+std::vector<float> CaretOffsets(const PangoLayoutLine& line, const std::string& plain, float unit) {
+    std::vector<float> offsets(line.length + 1);
+    float x = 0;
+    for (GSList* link = line.runs; link; link = link->next) {
+        auto* run = static_cast<PangoGlyphItem*>(link->data);
+        std::vector<int> widths(run->item->num_chars);
+        pango_glyph_item_get_logical_widths(run, plain.c_str(), widths.data());
+        const float runWidth = static_cast<float>(pango_glyph_string_get_width(run->glyphs)) * unit;
+        const bool rightToLeft = run->item->analysis.level % 2 == 1;
+
+        float caret = rightToLeft ? x + runWidth : x;
+        int index = run->item->offset;
+        for (const int width : widths) {
+            offsets[index - line.start_index] = caret;
+            caret += static_cast<float>(rightToLeft ? -width : width) * unit;
+            index = NextCharacter(plain, index);
         }
-        if (index >= end) return stops;
+        if (index == line.start_index + line.length) offsets.back() = caret;
+        x += runWidth;
     }
+    return offsets;
+}
+
+/// `breaks` holds the properties of the line's characters, and of the place after them.
+std::vector<CaretStop> CaretStops(const PangoLayoutLine& line, const StyledText& text, const PangoLogAttr* breaks,
+                                  float unit) {
+    const std::vector<float> offsets = CaretOffsets(line, text.plain, unit);
+    const int end = line.start_index + line.length;
+    std::vector<CaretStop> stops;
+    for (int index = line.start_index; index < end; index = NextCharacter(text.plain, index), ++breaks) {
+        if (breaks->is_cursor_position) stops.push_back({text.sourceIndex[index], offsets[index - line.start_index]});
+    }
+    stops.push_back({text.sourceIndex[end], offsets.back()});
+    return stops;
 }
 
 ShapedText SignAsText(std::string_view source, const Glyph& sign) {
@@ -159,7 +185,7 @@ ShapedText Shaper::Shape(std::string_view source, const FontAsset& font, const T
             AddRun(line, *static_cast<PangoGlyphItem*>(run->data), text, unit);
         }
         if (line.fontSize == 0) line.fontSize = fontSize;
-        line.stops = CaretStops(pangoLine, text, breaks, unit);
+        line.stops = CaretStops(*pangoLine, text, breaks, unit);
         line.plainEnd = pangoLine->start_index + pangoLine->length;
         shaped.width = std::max(shaped.width, line.width);
     }

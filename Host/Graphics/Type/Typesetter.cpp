@@ -13,7 +13,9 @@
 namespace host {
 namespace {
 
-constexpr size_t TextsPerCache = 400;
+/// Memory goes mostly by the glyph, so a cache is measured in bytes of text, and a few more for each entry.
+constexpr size_t CacheCapacity = 12000;
+constexpr size_t EntryWeight = 8;
 
 std::vector<FontAsset> ReadFontAssets() {
     std::vector<FontAsset> fonts;
@@ -54,7 +56,11 @@ struct Typesetter::State {
         const auto shaped = found != older.end() ? found->second
                                                  : std::make_shared<const ShapedText>(ReadyShaper().Shape(
                                                        text, *Find(style.font), style, language, width));
-        if (recent.size() >= TextsPerCache) older = std::exchange(recent, {});
+        if (recentWeight >= CacheCapacity) {
+            older = std::exchange(recent, {});
+            recentWeight = 0;
+        }
+        recentWeight += text.size() + EntryWeight;
         return recent[key] = shaped;
     }
 
@@ -63,6 +69,7 @@ struct Typesetter::State {
     std::optional<Shaper> shaper;
     Cache recent;
     Cache older;
+    size_t recentWeight = 0;
     std::jthread warmUp;
 };
 
