@@ -29,6 +29,7 @@ Mixer::Mixer() {
 Mixer::~Mixer() {
     Close();
     if (_available) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();  // SDL does this itself only for the threads that it started
 }
 
 bool Mixer::Open() {
