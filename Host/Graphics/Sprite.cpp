@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "Host/Base/AppStatic.h"
+#include "Host/Base/AssetError.h"
 #include "Host/Base/Files.h"
 #include "Host/Base/Strings.h"
 #include "Host/Graphics/Raster/Bitmap.h"
@@ -39,7 +40,7 @@ std::optional<Insets> ParseSlices(std::string_view text, Vec2 size) {
 
 Sprite::Data Read(const std::filesystem::path& file) {
     const auto broken = [&](std::string_view cause) {
-        return std::runtime_error(fmt::format("the sprite {} is broken: {}", file.string(), cause));
+        return AssetError(fmt::format("the sprite {} is broken: {}", file.string(), cause));
     };
     Sprite::Data data{.name = file.stem().string(), .svg = ReadFile(file).value_or("")};
     pugi::xml_document document;
@@ -60,7 +61,7 @@ Sprite::Data Read(const std::filesystem::path& file) {
 
 Sprite Sprite::Load(std::string_view name) {
     Sprite sprite = TryLoad(name);
-    if (!sprite) throw std::runtime_error(fmt::format("the sprite \"{}\" is missing from assets/Art", name));
+    if (!sprite) throw AssetError(fmt::format("the sprite \"{}\" is missing from assets/Art", name));
     return sprite;
 }
 

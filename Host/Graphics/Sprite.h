@@ -15,7 +15,7 @@ class Sprite {
 public:
     Sprite() = default;
 
-    /// Throws std::runtime_error that names a missing or broken asset.
+    /// Throws an AssetError that names a missing or broken asset.
     static Sprite Load(std::string_view name);
     /// Empty when there is no such asset.
     static Sprite TryLoad(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "Host/Base/AssetError.h"
 #include "Host/Graphics/MeshEffect.h"
 #include "Host/Graphics/Painter.h"
 #include "Host/Graphics/Type/TextBlock.h"
@@ -62,7 +63,7 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFont(std::string name) {
-    if (!HasFont(name)) throw std::runtime_error("the font \"" + name + "\" is missing from assets/fonts.txt");
+    if (!HasFont(name)) throw AssetError("the font \"" + name + "\" is missing from assets/fonts.txt");
     Change(_font, std::move(name));
 }
 

@@ -36,7 +36,7 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     const std::string& Font() const { return _font; }
-    /// Throws std::runtime_error that names an unknown font.
+    /// Throws an AssetError that names an unknown font.
     void SetFont(std::string name);
     int FontSize() const { return _fontSize; }
     void SetFontSize(int size);

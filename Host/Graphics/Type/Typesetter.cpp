@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Host/Base/AppStatic.h"
+#include "Host/Base/AssetError.h"
 #include "Host/Base/Strings.h"
 #include "Host/Graphics/Raster/Hash.h"
 #include "Host/Graphics/Type/Shaper.h"
@@ -23,10 +24,10 @@ std::vector<FontAsset> ReadFontAssets() {
         if (Trim(line).empty() || line.starts_with('#')) continue;
         const std::vector<std::string> words = Split(Trim(line), " ");
         const std::optional<int> weight = words.size() >= 3 ? ParseNumber<int>(words[1]) : std::nullopt;
-        if (!weight) throw std::runtime_error("assets/fonts.txt has a broken line: " + line);
+        if (!weight) throw AssetError("assets/fonts.txt has a broken line: " + line);
         fonts.push_back({words[0], *weight, Join({words.begin() + 2, words.end()}, " ")});
     }
-    if (fonts.empty()) throw std::runtime_error("assets/fonts.txt lists no font");
+    if (fonts.empty()) throw AssetError("assets/fonts.txt lists no font");
     return fonts;
 }
 
