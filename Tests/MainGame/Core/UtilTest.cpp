@@ -1,0 +1,145 @@
+#include <thread>
+
+#include <zip.h>
+
+#include "Host/Runtime/Time.h"
+#include "MainGame/Core/Base/VelkLog.h"
+#include "MainGame/Core/Util/Compression.h"
+#include "MainGame/Core/Util/Util.h"
+#include "Tests/MainGame/CoreTest.h"
+
+namespace sumlace {
+namespace {
+
+namespace fs = std::filesystem;
+
+using UtilTest = host::HostTest;
+
+TEST(FormatTest, FillsPlaceholdersAndRefusesBrokenOnes) {
+    EXPECT_EQ(Util::Format("{1} {0}{0} {{{2}}}", 7, "{0}", GameLevel::Hard, "unused"), "{0} 77 {Hard}");
+    for (const char* format : {"{1}", "{", "{0", "}", "}0}", "{}", "{-1}", "{a}"}) {
+        EXPECT_THROW(Util::Format(format, 1), Util::FormatError) << format;
+    }
+}
+
+TEST_F(UtilTest, TaggedLinesNameTheirSenderAndSurviveABadFormat) {
+    const DateTime sender;
+    VelkLog::Log(&sender, "Tag", "{0} {1}", 1, true);
+    VelkLog::Log("text", "", "plain");
+    VelkLog::StaticLog("", "{2}", 1, "b");
+    host::Log::SetEnabled(false);
+    VelkLog::StaticLog("", "{0}");
+    EXPECT_EQ(TakeLog(host::LogType::Info),
+              (std::vector<std::string>{
+                  "[Velk-Ardo] [Tag] [DateTime] 1 True", "[Velk-Ardo] [String] plain",
+                  "Format exception while logging message { [Velk-Ardo] {2} } with arguments { 1,b }"}));
+}
+
+TEST_F(UtilTest, ADelayRunsLaterOnTheMainThreadInRealTime) {
+    host::Time::SetScale(0);
+    std::vector<std::thread::id> ran;
+    const auto note = [&ran] { ran.push_back(std::this_thread::get_id()); };
+    Util::Delay(this, 0, note);
+    Util::Delay(this, 1, note).Cancel();
+    std::thread([&] { Util::Delay(this, 1, note); }).join();
+    EXPECT_TRUE(ran.empty());
+    Advance(1.1);
+    EXPECT_EQ(ran, std::vector(2, std::this_thread::get_id()));
+}
+
+TEST_F(UtilTest, TheCipherAndTheSignatureMatchOtherImplementations) {
+    EXPECT_EQ(Util::Encrypt("1 + 2 = 3"), "ply+ConoIqJU8A/XDjVnBA==");
+    for (const std::string text : {"", "sixteen letters!", "数字 × 数字 = a text of several cipher blocks"}) {
+        EXPECT_EQ(Util::Decrypt(Util::Encrypt(text)), text);
+    }
+    for (const char* text : {"", "=", "not Base64!", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
+        EXPECT_THROW(Util::Decrypt(text), std::runtime_error) << text;
+    }
+
+    Util::Parameters parameters{{"b", "2"}, {"absent", std::nullopt}};
+    Util::SetDoubleValuableField(parameters, "a", 0.5);
+    Util::SetValuableField(parameters, "empty", "");
+    Util::AddMD5Field(parameters);
+    EXPECT_EQ(parameters["md5"], "77ba9a9f650dc2a0769d3c22d67324b0");
+    EXPECT_FALSE(parameters.contains("empty"));
+    EXPECT_THROW(Util::AddMD5Field(parameters), std::invalid_argument);
+}
+
+TEST(UtilTextTest, RecognisesMailAddresses) {
+    for (const char* good : {" a-b_1.c.d@mail.example.org\n", "a@b.cd", "a@bücher.de"}) {
+        EXPECT_TRUE(Util::IsEmail(good)) << good;
+    }
+    for (const char* bad :
+         {"", "a", "@b.cd", "a@b", "a@b.c", "a@b.cdefgh", "a.@b.cd", "a@b..cd", "a b@c.de", "a@b@c.de"}) {
+        EXPECT_FALSE(Util::IsEmail(bad)) << bad;
+    }
+}
+
+TEST(UtilTextTest, ReadsFiguresNamesAndColours) {
+    EXPECT_EQ(Util::ExtractFigure("v1.1-5b"), 115);
+    EXPECT_THROW(Util::ExtractFigure("none"), std::invalid_argument);
+    EXPECT_THROW(Util::ExtractFigure("99999.999999"), std::invalid_argument);
+    EXPECT_EQ(Util::GetDecimalPlace(-472, 2), -7);
+    EXPECT_EQ(Util::ImgId("http://a/b/0123456789abc.png"), "0123456789");
+    EXPECT_EQ(Util::ImgId("http://a/"), "");
+    EXPECT_EQ(Util::ColorHtmlString("ff000080", 0.25f), (host::Color{1, 0, 0, 0.25f}));
+    EXPECT_EQ(Util::ColorHtmlString("white", 0.5f), (host::Color{0, 0, 0, 0.5f}));
+}
+
+TEST(CompressionTest, TheFuturesCarryResultsAndErrors) {
+    EXPECT_EQ(Util::Decompress(Util::CompressAsync("level").get()), "level");
+    EXPECT_THROW(Util::DecompressAsync("not gzip").get(), std::runtime_error);
+}
+
+class UnZipTest : public ::testing::Test {
+protected:
+    /// Entries are stored uncompressed, so that a test can find and damage them.
+    void MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
+        zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, content] : entries) {
+            const auto index =
+                zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
+            zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+        }
+        ASSERT_EQ(zip_close(zip), 0);
+    }
+
+    const host::TemporaryFolder folder;
+    const std::string archive = folder.Path() / "pack.zip";
+    const fs::path unpacked = folder.Path() / "pack";
+};
+
+TEST_F(UnZipTest, ExtractsBesideTheArchiveOverWhatIsThere) {
+    EXPECT_THROW(Util::UnZip(archive, ""), std::runtime_error);
+    const std::string big(5000, 'x');
+    host::WriteFileAtomically(unpacked / "a", "old");
+    MakeArchive({{"a", "new"}, {"empty/", ""}, {"b/c/d", big}});
+    Util::UnZip(archive, "");
+    EXPECT_EQ(host::ReadFile(unpacked / "a"), "new");
+    EXPECT_EQ(host::ReadFile(unpacked / "b/c/d"), big);
+    EXPECT_TRUE(fs::is_directory(unpacked / "empty"));
+}
+
+TEST_F(UnZipTest, NoEntryLeavesTheFolder) {
+    const fs::path outside = folder.Path() / "outside";
+    for (const std::string name : {"../outside", "a/../../outside", "..\\outside", outside.c_str()}) {
+        MakeArchive({{name, "x"}});
+        EXPECT_THROW(Util::UnZip(archive, unpacked), std::runtime_error) << name;
+        EXPECT_FALSE(fs::exists(outside)) << name;
+    }
+}
+
+TEST_F(UnZipTest, ADamagedEntryLeavesTheFileThatWasGood) {
+    host::WriteFileAtomically(unpacked / "level", "good");
+    MakeArchive({{"first", "whole"}, {"level", std::string(5000, 'x') + "tail"}});
+    std::string bytes = *host::ReadFile(archive);
+    bytes[bytes.find("tail")] = 'f';
+    host::WriteFileAtomically(archive, bytes);
+
+    EXPECT_THROW(Util::UnZip(archive, unpacked), std::runtime_error);
+    EXPECT_EQ(host::ReadFile(unpacked / "first"), "whole");
+    EXPECT_EQ(host::ReadFile(unpacked / "level"), "good");
+}
+
+}  // namespace
+}  // namespace sumlace

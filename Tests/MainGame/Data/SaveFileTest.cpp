@@ -1,0 +1,185 @@
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "MainGame/Data/Save/SaveFile.h"
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "Tests/Support/HostTest.h"
+
+namespace sumlace {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace StatusUtil;
+
+class SaveFileTest : public host::HostTest {
+protected:
+    const fs::path file = options.dataFolder / "save.json";
+
+    void RestartWithFile(std::string_view content) {
+        host::WriteFileAtomically(file, content);
+        Restart();
+    }
+};
+
+TEST_F(SaveFileTest, AFreshInstallReadsDefaultsAndWritesNothing) {
+    EXPECT_EQ(Hint.Get(), 1);
+    EXPECT_EQ(CurChallengeRankLevel.Get(), 2);
+    EXPECT_EQ(EventRewardIndex.Get(), -1);
+    EXPECT_TRUE(SoundOn.Get());
+    EXPECT_EQ(CurrentVersion.Get(), "0.0.0");
+    EXPECT_EQ(LaunchDate.Get(), DateTime(1970, 1, 1));
+    EXPECT_EQ(ThirdAccountBean.Get(), std::nullopt);
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SaveFileTest, EveryTypeSurvivesARestartExactly) {
+    const auto expectKept = [this]<class T>(const T& value) {
+        Save("Key", value);
+        Restart();
+        EXPECT_TRUE(Load("Key", T{}) == value) << host::ReadFile(file).value_or("");
+        EXPECT_EQ(TakeLog(host::LogType::Warning).size(), 0u);
+    };
+    expectKept(true);
+    expectKept(INT32_MIN);
+    expectKept(UINT32_MAX);
+    expectKept(int64_t{INT64_MAX});
+    expectKept(0.1f);
+    expectKept(1.0 / 3);
+    expectKept(-HUGE_VAL);
+    expectKept(std::string("\"quoted\"\n\\ 数字 ") + '\0');
+    expectKept(std::optional<std::string>(""));
+    expectKept(std::optional<std::string>());
+    expectKept(DateTime::FromTicks(DateTime(2024, 2, 29, 23, 59, 58).Ticks() + 1));
+    expectKept(GLanguage::Romansh);
+    expectKept(std::vector<int64_t>{1749988800123, -1});
+    expectKept(std::vector<EventInfo>{{7, 1, UINT32_MAX, "/a b"}, {3, 4, 5, ""}});
+}
+
+TEST_F(SaveFileTest, OnlyItsOwnerCanReadIt) {
+    AccountToken.Set("secret");
+    Restart();
+    AccountToken.Get();
+    for (const fs::path& path : {options.dataFolder, file, options.dataFolder / "save.json.good"}) {
+        EXPECT_EQ(fs::status(path).permissions() & ~fs::perms::owner_all, fs::perms::none) << path;
+    }
+}
+
+TEST_F(SaveFileTest, MemoryIsTheAuthorityWhileTheAppRuns) {
+    Coin.Set(5);
+    Hint.Set(7);
+    fs::remove(file);
+    Hint.Set(7);
+    Restart();
+    EXPECT_EQ(Coin.Get(), 5);
+
+    Delete("Coin");
+    EXPECT_EQ(Coin.Get(), 0);
+    Delete("Hint");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsMovedAsideForTheLastGoodStart) {
+    RestartWithFile("[1]");
+    EXPECT_EQ(Hint.Get(), 1);
+    EXPECT_TRUE(Logged("the defaults"));
+
+    Coin.Set(40);
+    Restart();
+    Coin.Add(1);
+    RestartWithFile("{\"Coin\": 4");
+    EXPECT_EQ(Coin.Get(), 40);
+    EXPECT_TRUE(Logged("the copy from the last good start"));
+    Restart();
+    EXPECT_EQ(Coin.Get(), 40) << "the recovery lasts without a further write";
+
+    EXPECT_EQ(host::ReadFile(file.string() + ".damaged-1"), "[1]");
+    EXPECT_EQ(host::ReadFile(file.string() + ".damaged-2"), "{\"Coin\": 4");
+}
+
+TEST_F(SaveFileTest, AValueOfTheWrongTypeCostsOnlyItself) {
+    RestartWithFile(R"({"Coin": 9, "Hint": "many", "PlayerRank": 99999999999, "ListEventInfo": [{"id": 1}]})");
+    EXPECT_EQ(Coin.Get(), 9);
+    EXPECT_EQ(Hint.Get(), 1);
+    EXPECT_EQ(PlayerRank.Get(), 1);
+    EXPECT_TRUE(ListEventInfo.Get().empty());
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
+    Coin.Set(5);
+    const auto before = host::ReadFile(file);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Coin.Set(6);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(host::ReadFile(file), before);
+    EXPECT_EQ(TakeLog(host::LogType::Error).size(), 1u);
+    Hint.Set(2);
+    Restart();
+    EXPECT_EQ(Coin.Get(), 6) << "the next write that works catches up";
+}
+
+TEST_F(SaveFileTest, ToolsReachKeysByName) {
+    SetJson("CurLanguage", "German");
+    SetJson("LaunchDate", "2025-06-14");
+    EXPECT_EQ(CurLanguage.Get(), GLanguage::German);
+    EXPECT_EQ(LaunchDate.Get(), DateTime(2025, 6, 14));
+    EXPECT_EQ(GetJson("Hint"), 1);
+    EXPECT_THROW(SetJson("Coin", "5"), std::invalid_argument);
+    EXPECT_THROW(GetJson("Coins"), std::invalid_argument);
+}
+
+/// Counts up in the file for ever, and tells the pipe each number before it writes it.
+[[noreturn]] void SaveUntilKilled(const fs::path& path, int pipe) {
+    SaveFile save(path);
+    save.Set("Board", std::string(20'000, 'x'));
+    for (int count = save.Find("Count")->get<int>() + 1; write(pipe, &count, sizeof count) > 0; ++count) {
+        save.Set("Count", count);
+    }
+    _exit(1);
+}
+
+TEST(SaveFileKillTest, AKilledProcessLeavesTheLastOrTheLastButOneWrite) {
+    const host::TemporaryFolder folder;
+    const fs::path path = folder.Path() / "save.json";
+    SaveFile(path).Set("Count", 0);
+    std::mt19937 random(1);
+
+    for (int round = 0; round < 200; ++round) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveUntilKilled(path, ends[1]);
+        close(ends[1]);
+
+        int last = 0;
+        ASSERT_GT(read(ends[0], &last, sizeof last), 0);
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 2000);
+        while (std::chrono::steady_clock::now() < moment) continue;
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(ends[0], &last, sizeof last) > 0) continue;
+        close(ends[0]);
+
+        // Read without SaveFile, whose recovery would hide a torn file.
+        const std::optional<host::Json> saved = host::ParseJson(host::ReadFile(path).value_or(""));
+        ASSERT_TRUE(saved) << "round " << round;
+        const int count = saved->at("Count");
+        ASSERT_TRUE(count == last || count == last - 1) << count << " after write " << last;
+    }
+}
+
+}  // namespace
+}  // namespace sumlace
