@@ -43,6 +43,7 @@ Puzzle Puzzle::FromLevel(const LevelConfigData& level) {
         const int square = grid.pos.x * RowStep + grid.pos.y;
         puzzle.answers[square] = ToToken(grid.preferData);
         puzzle.holes[square] = grid.isInteractable;
+        if (grid.isInteractable && puzzle.answers[square] == Equals) throw LevelError("an equals sign is a tile");
     }
     puzzle.lines = FindLines(puzzle.answers);
     for (const Line& line : puzzle.lines) {

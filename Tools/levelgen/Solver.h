@@ -8,11 +8,12 @@
 namespace levelgen {
 
 /// The ways in which a person settles a line, easiest first.
-HOST_ENUM(Technique, Single, Pair, Crossing, Trial);
-// Single    The line has one empty cell.
-// Pair      It has two, and only one pair of the tiles that are left fits.
-// Crossing  Several pairs fit, but all except one leave a crossing line with nothing that fits.
-// Trial     All except one lead to such a dead end when the moves that they force are followed.
+enum class Technique {
+    Single,    ///< The line has one empty cell.
+    Pair,      ///< It has two, and only one pair of the tiles that are left fits.
+    Crossing,  ///< Several pairs fit, but all except one leave a crossing line with nothing that fits.
+    Trial,     ///< All except one lead to such a dead end when the moves that they force are followed.
+};
 
 /// Getting stuck this often until crossing lines are taken together makes a level Expert.
 inline constexpr int ExpertCrossingHurdles = 3;
@@ -21,7 +22,8 @@ struct Solution {
     bool isSolved = false;
     /// For each technique, how often nothing easier helped.
     std::array<int, 4> hurdles{};
-    /// How many lines the easier techniques could have settled at the moments when they ran dry or nearly so.
+    /// How much the techniques between Single and the hardest allowed one settled, early steps weighing most. A
+    /// puzzle with less of it is nearer to needing the hardest.
     int ease = 0;
 
     int Hurdles(Technique technique) const { return hurdles[static_cast<int>(technique)]; }
