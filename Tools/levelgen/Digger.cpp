@@ -27,8 +27,9 @@ public:
         _puzzle.holes.reset();
         DigAtRandom(Operators);
         DigAtRandom(Numbers);
-        if (MissingTiles(Operators) > 0 || MissingTiles(Numbers) > 2) return false;
-        _cost = *Cost();
+        const std::optional<int> cost = Cost();
+        if (!cost || MissingTiles(Operators) > 0 || MissingTiles(Numbers) > 2) return false;
+        _cost = *cost;
         for (int move = 0; move < MovesPerTile * _recipe.tiles && _cost > 0; ++move) {
             if (MissingTiles(Numbers) > 0 && _random.Percent(50)) {
                 AddHole();

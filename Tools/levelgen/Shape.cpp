@@ -68,8 +68,11 @@ private:
     std::vector<Segment> Candidates(int length) const {
         std::vector<Segment> candidates;
         for (int node = 0; node < 2 * _rows * _columns; ++node) {
-            const Segment segment{node / 2 / _columns, node / 2 % _columns, length, node % 2 == 1};
-            if (segment.row + segment.Rows() > _rows || segment.column + segment.Columns() > _columns) continue;
+            const int row = node / 2 / _columns;
+            const int column = node / 2 % _columns;
+            const bool isDown = node % 2 == 1;
+            if (isDown ? row + length > _rows : column + length > _columns) continue;
+            const Segment segment{row, column, length, isDown};
             const Segment image = Image(segment);
             const bool overlaps = image.isDown == segment.isDown && (image.nodes & segment.nodes) != 0;
             if (!overlaps || image.nodes == segment.nodes) candidates.push_back(segment);
