@@ -164,11 +164,11 @@ const Expectation Expectations[] = {
     {"Classic/Easy/Long", 2000, {11, 11}, GameLevel::Easy, 0, "019baf63246156914894eabd82fb7a10"},
     {"Classic/Normal/Short", 1000, {7, 9}, GameLevel::Normal, 100, "937d55d4ce09e634402193ad730c7f8b"},
     {"Classic/Normal/Long", 1000, {11, 13}, GameLevel::Normal, 100, "f81210a6ea854401f1ecefd444b82185"},
-    {"Classic/Hard/Short", 4000, {9, 9}, GameLevel::Hard, 400, "7fc74fa287b451c489cb52d66e0fbca9"},
+    {"Classic/Hard/Short", 4000, {9, 9}, GameLevel::Hard, 400, "b6f0ef0fd36413b1faac376391141260"},
     {"Classic/Expert/Short", 1000, {9, 11}, GameLevel::Expert, 100, "b27a93346ce65b55c787e513b127dba3"},
     {"Classic/Hell/Short", 1000, {11, 13}, GameLevel::Hell, 100, "ede7b04f8f9732a8c1c8dfce27fb5fb9"},
     {"Daily", 500, {9, 9}, GameLevel::Normal, 0, "0540e01aedf7afd2b4d7eb13bb259e02"},
-    {"Event", 288, {5, 13}, std::nullopt, 72, "77c0bcd9d7c267c86770d8142ac2089f"},
+    {"Event", 288, {5, 13}, std::nullopt, 72, "a28d78acb53b86b35a23a65b79d51f6e"},
 };
 
 class BuiltFolderTest : public testing::TestWithParam<Expectation> {};

@@ -1,8 +1,7 @@
-#include "Tools/levelgen/Equation.h"
-
 #include <gtest/gtest.h>
 
 #include "MainGame/Game/Rules/Evaluator.h"
+#include "Tools/levelgen/Equation.h"
 #include "Tools/levelgen/Random.h"
 
 namespace levelgen {

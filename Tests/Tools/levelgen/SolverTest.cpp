@@ -1,9 +1,8 @@
-#include "Tools/levelgen/Solver.h"
-
 #include <gtest/gtest.h>
 
 #include "Tests/MainGame/Game/Rules/LevelText.h"
 #include "Tools/levelgen/Printout.h"
+#include "Tools/levelgen/Solver.h"
 #include "Tools/levelgen/Symbols.h"
 
 namespace levelgen {
@@ -26,17 +25,13 @@ TEST(SolverTest, GradesByTheHardestStepNeeded) {
 }
 
 TEST(SolverTest, FollowsATileToAContradiction) {
-    const Puzzle puzzle = Board({"  .   .   .   .   .   .  16   .   .   .  18",
-                                 "  .   .   .   .   .   .   -   .   .   .   ÷",
-                                 "  .   .   .   .   .   .   6   +  [3]  =  [9]",
-                                 "  .   .   .   .   .   .   =   .   +   .   =",
-                                 "[33]  .   .   .  [7]  . [10]  -  [8]  =  [2]",
-                                 "  ÷   .   .   .  [+]  .   .   .   =   .   .",
-                                 " [3]  .  [4]  .  [2]  +  [3]  × [11]  = [35]",
-                                 "  =   .   -   .   =   .   +   .   .   .   -",
-                                 "[11]  +  [2]  ×  [9]  = [29]  .   .   .  [2]",
-                                 "  .   .   =   .   .   .   =   .   .   .   =",
-                                 "  .   .  [2] [+] 30   = [32]  .   .   .  33"});
+    const Puzzle puzzle =
+        Board({"  .   .   .   .   .   .  16   .   .   .  18", "  .   .   .   .   .   .   -   .   .   .   ÷",
+               "  .   .   .   .   .   .   6   +  [3]  =  [9]",
+               "  .   .   .   .   .   .   =   .   +   .   =", "[33]  .   .   .  [7]  . [10]  -  [8]  =  [2]",
+               "  ÷   .   .   .  [+]  .   .   .   =   .   .", " [3]  .  [4]  .  [2]  +  [3]  × [11]  = [35]",
+               "  =   .   -   .   =   .   +   .   .   .   -", "[11]  +  [2]  ×  [9]  = [29]  .   .   .  [2]",
+               "  .   .   =   .   .   .   =   .   .   .   =", "  .   .  [2] [+] 30   = [32]  .   .   .  33"});
     EXPECT_EQ(Solve(puzzle).Grade(), GameLevel::Hell);
     EXPECT_FALSE(Solve(puzzle, Technique::Crossing).isSolved);
 }

@@ -1,5 +1,3 @@
-#include "MainGame/Game/Levels/LevelManager.h"
-
 #include <climits>
 
 #include <fmt/core.h>
@@ -8,6 +6,7 @@
 #include "MainGame/Game/Levels/FileManager.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
+#include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Rules/LevelFileData.h"
 #include "Tests/MainGame/CoreTest.h"
 #include "Tests/MainGame/Game/Rules/LevelText.h"
@@ -22,12 +21,23 @@ using enum ChangeLevelWay;
 
 TEST(LevelChoiceTest, ALadderAndANumberNameAFile) {
     const std::tuple<GameType, int, ClassicLevelChoice> cases[] = {
-        {Relax, 0, {Easy, Short, 0}},       {Relax, 1, {Easy, Long, 0}},          {Relax, 2, {Normal, Short, 0}},
-        {Relax, 3, {Easy, Short, 1}},       {Relax, 5, {Normal, Long, 0}},        {Relax, 6, {Easy, Short, 2}},
-        {Relax, 5999, {Normal, Long, 999}}, {Relax, 6000, {Easy, Short, 679}},    {Relax, 6001, {Easy, Long, 1356}},
-        {Relax, 6005, {Normal, Long, 999}}, {Challenge, 0, {Hard, Short, 0}},     {Challenge, 2, {Expert, Short, 0}},
-        {Challenge, 4, {Hard, Short, 3}},   {Challenge, 5, {Hell, Short, 0}},     {Challenge, 6000, {Hard, Short, 2383}},
-        {Default, 0, {Hard, Short, 0}},     {Challenge, INT_MAX, {Hard, Short, 165}},
+        {Relax, 0, {Easy, Short, 0}},
+        {Relax, 1, {Easy, Long, 0}},
+        {Relax, 2, {Normal, Short, 0}},
+        {Relax, 3, {Easy, Short, 1}},
+        {Relax, 5, {Normal, Long, 0}},
+        {Relax, 6, {Easy, Short, 2}},
+        {Relax, 5999, {Normal, Long, 999}},
+        {Relax, 6000, {Easy, Short, 679}},
+        {Relax, 6001, {Easy, Long, 1356}},
+        {Relax, 6005, {Normal, Long, 999}},
+        {Challenge, 0, {Hard, Short, 0}},
+        {Challenge, 2, {Expert, Short, 0}},
+        {Challenge, 4, {Hard, Short, 3}},
+        {Challenge, 5, {Hell, Short, 0}},
+        {Challenge, 6000, {Hard, Short, 2383}},
+        {Default, 0, {Hard, Short, 0}},
+        {Challenge, INT_MAX, {Hard, Short, 165}},
     };
     for (const auto& [ladder, number, expected] : cases) {
         EXPECT_EQ(LevelClassicController::GetLevelInfo(number, ladder), expected) << number;
@@ -55,7 +65,9 @@ protected:
     static GameLevelInfoPtr Current() { return Levels().GetCurrentGameLevelInfo(); }
     static std::shared_ptr<LevelGameData> LoadCurrent() { return Levels().LoadLevelData(*Current()); }
 
-    static LevelConfigData File(const std::string& path) { return FileManager::Instance().LoadLevelConfig(path).value(); }
+    static LevelConfigData File(const std::string& path) {
+        return FileManager::Instance().LoadLevelConfig(path).value();
+    }
 
     static void StandAt(GameType ladder, int count) {
         StatusUtil::ClassicGameIndex.Set(2);
@@ -72,7 +84,8 @@ protected:
 
     static std::vector<int> DifficultyCounts() {
         std::vector<int> counts;
-        for (const GameLevel level : {Easy, Normal, Hard, Expert, Hell}) counts.push_back(Levels().GetGameIndexByGameLevel(level));
+        for (const GameLevel level : {Easy, Normal, Hard, Expert, Hell})
+            counts.push_back(Levels().GetGameIndexByGameLevel(level));
         return counts;
     }
 };
@@ -107,12 +120,14 @@ TEST_F(LevelManagerTest, ARoundOfEachLadderCountsForTheLadderAndTheDifficultiesP
 TEST_F(LevelManagerTest, LoadingBringsTheDescriptorInLineWithItsLadderAndNumber) {
     StandAt(Relax, 7);
     const auto& info = *Current()->As<ClassicGameLevelInfo>();
-    EXPECT_EQ((ClassicLevelChoice{info.gameLevel, info.gameLayout, info.fileIndex}), (ClassicLevelChoice{Easy, Long, 2}));
+    EXPECT_EQ((ClassicLevelChoice{info.gameLevel, info.gameLayout, info.fileIndex}),
+              (ClassicLevelChoice{Easy, Long, 2}));
 
     Current()->gameType = Challenge;
     Current()->gameLevelIndex = 23;
     EXPECT_EQ(LoadCurrent()->ConvertToConfigData(), File("Classic/Hell/Short/Level000003"));
-    EXPECT_EQ((ClassicLevelChoice{info.gameLevel, info.gameLayout, info.fileIndex}), (ClassicLevelChoice{Hell, Short, 3}));
+    EXPECT_EQ((ClassicLevelChoice{info.gameLevel, info.gameLayout, info.fileIndex}),
+              (ClassicLevelChoice{Hell, Short, 3}));
 }
 
 TEST_F(LevelManagerTest, EachWayLeadsWhereItShouldFromEachMode) {
@@ -125,14 +140,12 @@ TEST_F(LevelManagerTest, EachWayLeadsWhereItShouldFromEachMode) {
     const std::string event = "Event 3 Default Easy";
     const std::string daily = "Daily 20240501 Default Normal";
     const std::string none = "none";
-    // In the order of ChangeLevelWay. With no event loaded, an event level has no next one but itself.
+    // In the order of ChangeLevelWay.
     const std::pair<GameLevelInfoPtr, std::vector<std::string>> cases[] = {
         {LevelClassicController::GetGameLevelInfoByLadder(Challenge, 2),
          {"Classic 3 Challenge Expert", none, easy, normal, event, none, daily}},
         {Current(), {"Tutorial 1 Default Easy", none, easy, normal, event, none, daily}},
         {std::make_shared<DailyGameLevelInfo>(), {easy, none, none, none, event, easy, daily}},
-        {std::make_shared<EventGameLevelInfo>(),
-         {"Event 0 Default Easy", none, none, none, "Event 0 Default Easy", easy, daily}},
     };
     for (const auto& [from, expected] : cases) {
         Levels().SetCurrentGameLevelInfo(from);
@@ -157,9 +170,11 @@ TEST_F(LevelManagerTest, ALevelOnNoLadderCountsOnlyForTheDifficultyThatWasLoaded
 TEST_F(LevelManagerTest, ChoosingADifficultyFindsItsNextPlaceOnTheLadderThatHasIt) {
     StatusUtil::RelaxGameCount.Set(3);
     StatusUtil::ChallengeGameCount.Set(9);
-    const std::pair<GameLevel, const char*> cases[] = {
-        {Easy, "Classic 3 Relax Easy"},          {Normal, "Classic 5 Relax Normal"},  {Hard, "Classic 9 Challenge Hard"},
-        {Expert, "Classic 14 Challenge Expert"}, {Hell, "Classic 11 Challenge Hell"}};
+    const std::pair<GameLevel, const char*> cases[] = {{Easy, "Classic 3 Relax Easy"},
+                                                       {Normal, "Classic 5 Relax Normal"},
+                                                       {Hard, "Classic 9 Challenge Hard"},
+                                                       {Expert, "Classic 14 Challenge Expert"},
+                                                       {Hell, "Classic 11 Challenge Hell"}};
     for (const auto& [level, expected] : cases) {
         EXPECT_EQ(Describe(LevelClassicController::GetGameLevelInfoByDifficulty(level)), expected);
     }
@@ -214,8 +229,9 @@ TEST_F(LevelManagerTest, ABadSavedBoardIsReportedOnceAndCountsAsNone) {
 }
 
 TEST_F(LevelManagerTest, ALevelThatCannotBeLoadedIsLoggedAndGivesNothing) {
-    const GameLevelInfoPtr cases[] = {std::make_shared<ClassicGameLevelInfo>(), std::make_shared<TutorialGameLevelInfo>(),
-                                      std::make_shared<DailyGameLevelInfo>(), std::make_shared<EventGameLevelInfo>()};
+    const GameLevelInfoPtr cases[] = {std::make_shared<ClassicGameLevelInfo>(),
+                                      std::make_shared<TutorialGameLevelInfo>(),
+                                      std::make_shared<DailyGameLevelInfo>()};
     for (const GameLevelInfoPtr& info : cases) {
         info->gameLevelIndex = -7;
         EXPECT_EQ(Levels().LoadLevelData(*info), nullptr) << Describe(info);

@@ -1,18 +1,17 @@
-#include "MainGame/Game/Rules/Evaluator.h"
-
 #include <climits>
 
 #include <gtest/gtest.h>
 
+#include "MainGame/Game/Rules/Evaluator.h"
 #include "Tests/MainGame/Game/Rules/LevelText.h"
 
 namespace sumlace {
 namespace {
 
 TEST(EvaluatorTest, AcceptsTrueEquations) {
-    for (const char* line : {"2 + 3 × 4 = 14", "8 - 3 + 2 = 7", "12 ÷ 3 × 2 = 8", "20 - 12 ÷ 4 - 2 = 15", "2 + 3 = 1 + 4",
-                             "12 = 3 × 4", "0 × 7 = 0", "0 + 7 = 7", "600 + 400 = 1000", "1000 - 999 = 1",
-                             "8 × 125 = 1000", "1000 ÷ 1000 = 1", "1200 = 1200"}) {
+    for (const char* line : {"2 + 3 × 4 = 14", "8 - 3 + 2 = 7", "12 ÷ 3 × 2 = 8", "20 - 12 ÷ 4 - 2 = 15",
+                             "2 + 3 = 1 + 4", "12 = 3 × 4", "0 × 7 = 0", "0 + 7 = 7", "600 + 400 = 1000",
+                             "1000 - 999 = 1", "8 × 125 = 1000", "1000 ÷ 1000 = 1", "1200 = 1200"}) {
         EXPECT_TRUE(Util::CheckEquationCorrect(LineFromText(line))) << line;
     }
 }
@@ -27,7 +26,8 @@ TEST(EvaluatorTest, RejectsWrongValuesAndStepsOutsideTheLimits) {
 }
 
 TEST(EvaluatorTest, RejectsLinesThatAreNotShapedLikeAnEquation) {
-    for (const char* line : {"", "7", "1 =", "1 + _ = 3", "1 + 2 = 3 +", "1 = 1 = 1", "1 + 2", "1 + + = 3", "1 2 3 = 6"}) {
+    for (const char* line :
+         {"", "7", "1 =", "1 + _ = 3", "1 + 2 = 3 +", "1 = 1 = 1", "1 + 2", "1 + + = 3", "1 2 3 = 6"}) {
         EXPECT_FALSE(Util::CheckEquationAvailable(LineFromText(line))) << line;
         EXPECT_FALSE(Util::CheckEquationCorrect(LineFromText(line))) << line;
     }

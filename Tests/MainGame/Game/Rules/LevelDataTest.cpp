@@ -49,10 +49,18 @@ TEST(LevelFileTest, RejectsLevelsAndSavedBoardsThatCouldNotBeBuilt) {
         [](auto& level) { level.width = 14; },
         [](auto& level) { level.height = 2000000000; },
         [](auto& level) { level.height = level.width = -5; },
-        [](auto& level) { level.gridDatas[0].pos = {1, 0}; },
-        [](auto& level) { level.gridDatas[0].pos = {0, 5}; },
-        [](auto& level) { level.gridDatas[0].pos = {-1, 0}; },
-        [](auto& level) { level.gridDatas[0].pos = {0, -1}; },
+        [](auto& level) {
+            level.gridDatas[0].pos = {1, 0};
+        },
+        [](auto& level) {
+            level.gridDatas[0].pos = {0, 5};
+        },
+        [](auto& level) {
+            level.gridDatas[0].pos = {-1, 0};
+        },
+        [](auto& level) {
+            level.gridDatas[0].pos = {0, -1};
+        },
         [](auto& level) { level.letterDatas.clear(); },
         [](auto& level) { level.hiddenNumber = 4; },
         [](auto& level) { level.hiddenNumber = -1; },
