@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "MainGame/UI/Panel/UIData.h"
+#include "MainGame/UI/Panel/UILevel.h"
+
+namespace sumlace {
+
+/// A request for a panel: by exact class, by name, or by both.
+struct PanelSearchKeys {
+    const std::type_info* PanelType = nullptr;
+    std::string GameObjName;
+    UILevel Level = UILevel::Panel;
+    UIData Data;
+};
+
+/// An open panel keeps the request that made it, with the name filled in.
+using PanelInfo = PanelSearchKeys;
+
+/// The name without its namespaces, which for a panel is also the name of its template and its object.
+std::string SimpleClassName(const std::type_info& type);
+
+}  // namespace sumlace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "MainGame/UI/Panel/UIPanel.h"
+#include "MainGame/UI/Panel/UIPanelTable.h"
+#include "MainGame/UI/Panel/UIRoot.h"
+
+/// Finds and ends panels from anywhere. They are opened through UIController.
+namespace sumlace::UIKit {
+
+UIRoot& Root();
+const UIPanelTable& Table();
+
+/// The open panel of exactly this class; null as soon as its close has started.
+template <class T>
+T* GetPanel() {
+    return static_cast<T*>(Table().Find({.PanelType = &typeid(T)}));
+}
+
+/// The last shown panel in hierarchy order. One that is closing counts until its object is gone.
+UIPanel* GetTopPanel();
+UIPanel* GetPanelUnderTop();
+
+void ClosePanel(const std::string& panelName);
+/// Destroys the panel without animation or close hooks.
+void RemovePanel(const std::string& panelName);
+void ForceResetSortingLayer();
+
+/// Hangs a widget that belongs to no panel on the root, drawn at the base order of the level.
+void AddOnRoot(host::Component& component, UILevel level);
+void InitPointHolder();
+
+}  // namespace sumlace::UIKit
