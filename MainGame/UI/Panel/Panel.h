@@ -3,6 +3,7 @@
 #include "Host/Template/Templates.h"
 #include "MainGame/UI/Panel/PanelCatalog.h"
 #include "MainGame/UI/Panel/UIPanel.h"
+#include "MainGame/UI/Widgets/WidgetsFwd.h"
 
 namespace sumlace {
 

@@ -5,8 +5,8 @@
 namespace sumlace {
 
 /// The layers of the UI, back to front.
-HOST_ENUM(UILevel, AlwayBottom = -3, Bg, AnimationUnderPage, Panel, NavigationBar, PopUI, PopNavigationBar, Guide, Toast,
-          LocalBanner, PointHolder, LocalAd, Forward, AlwayTop, CanvasPanel = 100);
+HOST_ENUM(UILevel, AlwayBottom = -3, Bg, AnimationUnderPage, Panel, NavigationBar, PopUI, PopNavigationBar, Guide,
+          Toast, LocalBanner, PointHolder, LocalAd, Forward, AlwayTop, CanvasPanel = 100);
 
 constexpr int SortingBase(UILevel level) {
     return static_cast<int>(level) * 1000;

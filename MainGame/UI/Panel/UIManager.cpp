@@ -3,6 +3,7 @@
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
 #include "Host/Graphics/Image.h"
+#include "Host/Layout/Layout.h"
 #include "Host/Runtime/Timers.h"
 #include "Host/Scene/Scene.h"
 #include "Host/Template/Templates.h"
@@ -34,6 +35,7 @@ UIPanel& UIManager::CreateUI(const PanelSearchKeys& keys) {
     panel.Object().FillParent();
     panel.Object().SetScale(1);
     panel.Object().SetName(info.GameObjName);
+    host::Layout::Flush();  // so that the panel can measure its parts as it opens
 
     _table.Add(panel);
     try {

@@ -1,0 +1,14 @@
+#include "MainGame/UI/Toast/ImgToast.h"
+
+#include "Host/Template/Templates.h"
+
+namespace sumlace {
+
+HOST_COMPONENT(ImgToast);
+
+void ImgToast::Bind(host::Binder& bind) {
+    bind("ImgToastBg", ImgToastBg);
+    bind("TextContent", TextContent);
+}
+
+}  // namespace sumlace

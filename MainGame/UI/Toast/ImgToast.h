@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Host/Base/Handle.h"
+#include "MainGame/UI/Panel/ViewController.h"
+#include "MainGame/UI/Widgets/ImgCommon.h"
+#include "MainGame/UI/Widgets/TextBase.h"
+
+namespace sumlace {
+
+/// The view of the toast.
+class ImgToast : public ViewController {
+public:
+    host::Handle<ImgCommon> ImgToastBg;
+    host::Handle<TextBase> TextContent;
+
+    void Bind(host::Binder& bind) override;
+};
+
+}  // namespace sumlace
