@@ -2,16 +2,15 @@
 
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 
 #include "Host/Base/Log.h"
+#include "MainGame/Core/Util/ClassName.h"
 #include "MainGame/Core/Util/Format.h"
 
 /// Tagged log lines. The message is a "{0}" format (see Util::Format), so pass outside text as an argument.
 namespace sumlace::VelkLog {
 namespace detail {
 
-std::string ClassName(const std::type_info& type);
 void Write(std::string_view tag, std::string_view sender, std::string_view message,
            const std::vector<std::string>& arguments);
 
@@ -20,7 +19,7 @@ std::string SenderName(const Sender& sender) {
     if constexpr (std::is_convertible_v<const Sender&, std::string_view>) {
         return "String";
     } else {
-        return ClassName(typeid(std::remove_pointer_t<std::decay_t<decltype(sender)>>));
+        return SimpleClassName(typeid(std::remove_pointer_t<std::decay_t<decltype(sender)>>));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 
 namespace sumlace {
@@ -36,6 +37,7 @@ void LaunchManager::InitDate() {
         VelkLog::Log(this, "", "Old Day");
         return;
     }
+    GameManager::Instance().SetNewDayFlag(true);
     StatusUtil::LaunchDay.Add(1);
     VelkLog::Log(this, "", "New Day");
     StatusUtil::LaunchDate.Set(now);

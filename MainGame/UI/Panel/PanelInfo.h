@@ -3,6 +3,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "MainGame/Core/Util/ClassName.h"
 #include "MainGame/UI/Panel/UIData.h"
 #include "MainGame/UI/Panel/UILevel.h"
 
@@ -18,8 +19,5 @@ struct PanelSearchKeys {
 
 /// An open panel keeps the request that made it, with the name filled in.
 using PanelInfo = PanelSearchKeys;
-
-/// The name without its namespaces, which for a panel is also the name of its template and its object.
-std::string SimpleClassName(const std::type_info& type);
 
 }  // namespace sumlace

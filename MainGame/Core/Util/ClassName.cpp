@@ -1,4 +1,4 @@
-#include "MainGame/UI/Panel/PanelInfo.h"
+#include "MainGame/Core/Util/ClassName.h"
 
 #include <cstdlib>
 #include <memory>
