@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "Tools/playtest/Driver.h"
+
+namespace sumlace {
+
+/// The whole game on a new data folder, not yet started. An error in the log fails the test unless the test takes it.
+class GameTest : public ::testing::Test {
+protected:
+    explicit GameTest(playtest::Options options = {}) : game(std::move(options)) {}
+
+    void TearDown() override {
+        for (const std::string& error : game.TakeErrors()) ADD_FAILURE() << "logged error: " << error;
+    }
+
+    /// Launches as a player who has seen the privacy notice and finished the tutorial.
+    void StartAtHome() {
+        StatusUtil::ShowPersonalize.Set(true);
+        StatusUtil::ClassicGameIndex.Set(2);
+        game.Start();
+        game.Until("PanelHome");
+    }
+
+    playtest::Driver game;
+};
+
+}  // namespace sumlace
