@@ -20,8 +20,8 @@
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 #include "MainGame/Online/Image/NetImgService.h"
+#include "MainGame/UI/Anim/ParticleManager.h"
 #include "MainGame/UI/Panel/UIKit.h"
-#include "MainGame/UI/Toast/ParticleManager.h"
 
 namespace sumlace {
 
