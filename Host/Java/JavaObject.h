@@ -56,15 +56,7 @@ public:
                        std::function<JavaValue(const Arguments&)> body);
     JavaObject& SetField(const std::string& field, JavaValue value);
 
-    /// Whatever the Java side wants to keep with the object.
-    std::any state;
-
-private:
-    struct Overload {
-        Arguments parameters;
-        std::function<JavaValue(const Arguments&)> body;
-    };
-
+    /// The value as a T. `member` is named in the JavaError when it is of another type.
     template <class T>
     static T Unpack(const JavaValue& value, const std::string& member) {
         if constexpr (std::is_same_v<T, std::string>) {
@@ -74,6 +66,15 @@ private:
             return std::get<T>(value);
         }
     }
+
+    /// Whatever the Java side wants to keep with the object.
+    std::any state;
+
+private:
+    struct Overload {
+        Arguments parameters;
+        std::function<JavaValue(const Arguments&)> body;
+    };
 
     template <class Result, class... Params>
     JavaObject& DefineTyped(const std::string& method, std::function<Result(Params...)> body) {

@@ -1,7 +1,10 @@
 #include "MainGame/Ads/VynSdk/VynAdHandler.h"
 
+#include <utility>
+
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
+#include "Host/Net/Http.h"
 #include "MainGame/Ads/VynSdk/Bridges/VynSdkBridge.h"
 #include "MainGame/Ads/VynSdk/Data/AdConfig.h"
 #include "MainGame/Ads/VynSdk/Utils/VynLogger.h"
@@ -152,7 +155,7 @@ bool VynAdHandler::ShowRewardedVideo(Id id, Placement placement) {
 }
 
 // Offline a load would only fail, so the plugin is left to show whatever it has.
-bool VynAdHandler::MustLoadBeforeShow(Id id) const { return !IsSuccessStatus(id) && REACHABLE; }
+bool VynAdHandler::MustLoadBeforeShow(Id id) const { return !IsSuccessStatus(id) && host::Http::NetworkReachability() != host::Http::Reachability::NotReachable; }
 
 bool VynAdHandler::IsVisible(Id id) const {
     const auto entry = _BannerShow.find(id);
