@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-std::filesystem::path AnswerFile() { return host::Application::DataFolder() / "Platform" / "ad-consent.txt"; }
+std::filesystem::path AnswerFile() { return host::Application::DataFolder() / "Services" / "ad-consent.txt"; }
 
 // Reported first, so that a full disk costs no more than being asked again.
 void Dismiss(bool consent) {

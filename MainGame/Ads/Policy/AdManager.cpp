@@ -133,7 +133,7 @@ void AdManager::HideBanner() { Handler().HideAd(AdType::Banner::Default); }
 
 // The preload screen has no space for the banner, and shows it when it closes.
 void AdManager::BannerLoadedSuccessCallBack(Id) {
-    if (!UIKit::Table().Find({.PanelName = "PanelPreload"})) ShowBanner();
+    if (!UIKit::Table().Find({.GameObjName = "PanelPreload"})) ShowBanner();
 }
 
 // Reports and developer tools
