@@ -25,10 +25,18 @@ struct Options {
     bool logFirebaseAdImpressionEvent = false;
 };
 
-Options& PluginOptions() { return host::AppStatic<Options>(); }
-SampleAdNetwork& Network() { return host::AppStatic<SampleAdNetwork>(); }
-SampleConsent& Consent() { return host::AppStatic<SampleConsent>(); }
-SampleOpenAd& OpenAd() { return host::AppStatic<SampleOpenAd>(); }
+Options& PluginOptions() {
+    return host::AppStatic<Options>();
+}
+SampleAdNetwork& Network() {
+    return host::AppStatic<SampleAdNetwork>();
+}
+SampleConsent& Consent() {
+    return host::AppStatic<SampleConsent>();
+}
+SampleOpenAd& OpenAd() {
+    return host::AppStatic<SampleOpenAd>();
+}
 
 /// Defines a method that tunes or informs a real network, and that sample ads have no use for.
 template <class... Params>
@@ -40,10 +48,11 @@ void DefineStart(JavaObject& plugin) {
     const auto setMediation = [](int mediation) { PluginOptions().mediation = mediation; };
     plugin.Define("getSdkVersion", [] { return std::string("1.0.0-sample"); })
         .Define("initializeSdk", [] { Network().Initialize(); })
-        .Define("initializeSdkWithMediation", [setMediation](int mediation) {
-            setMediation(mediation);
-            Network().Initialize();
-        })
+        .Define("initializeSdkWithMediation",
+                [setMediation](int mediation) {
+                    setMediation(mediation);
+                    Network().Initialize();
+                })
         .Define("isSdkInitialized", [] { return Network().IsInitialized(); })
         .Define("getPlatform", [] { return PluginOptions().mediation; })
         .Define("setDefaultMediationPlatform", setMediation)
@@ -67,7 +76,8 @@ void DefineRemoteConfig(JavaObject& plugin) {
         const int64_t value = Remote<int64_t>(key, &RemoteValue::AsLong, fallback);
         return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
     });
-    plugin.Define("getRcDouble", [](Text key, double fallback) { return Remote(key, &RemoteValue::AsDouble, fallback); });
+    plugin.Define("getRcDouble",
+                  [](Text key, double fallback) { return Remote(key, &RemoteValue::AsDouble, fallback); });
     plugin.Define("getRcBool", [](Text key, bool fallback) { return Remote(key, &RemoteValue::AsBool, fallback); });
     Accept<>(plugin, "onRemoteConfigFetchCompleted");
 }
@@ -103,7 +113,9 @@ void LogEvent(Text name, const std::optional<ParamDic>& parameters) {
 }
 
 void DefineAnalytics(JavaObject& plugin) {
-    for (const auto& [name, field] : {std::pair("LogTaEvent", &Options::logTaEvent), std::pair("LogFirebaseAdImpressionEvent", &Options::logFirebaseAdImpressionEvent)}) {
+    for (const auto& [name, field] :
+         {std::pair("LogTaEvent", &Options::logTaEvent),
+          std::pair("LogFirebaseAdImpressionEvent", &Options::logFirebaseAdImpressionEvent)}) {
         bool& isOn = PluginOptions().*field;
         plugin.Define(std::string("setIs") + name, [&isOn](bool on) { isOn = on; });
         plugin.Define(std::string("is") + name, [&isOn] { return isOn; });
@@ -128,7 +140,8 @@ void DefineAnalytics(JavaObject& plugin) {
 JavaRef NewTokenBuilder() {
     const JavaRef builder = std::make_shared<JavaObject>("com.adsdk.android.ads.VynAdjustTokens$Builder");
     const std::weak_ptr<JavaObject> self = builder;
-    for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue", "TotalAdsRevenue001", "TotalAdsRevenueFB", "TotalAdsRevenueM", "TotalAdsRevenueN"}) {
+    for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue",
+                              "TotalAdsRevenue001", "TotalAdsRevenueFB", "TotalAdsRevenueM", "TotalAdsRevenueN"}) {
         builder->Define(std::string("tokenOf") + event, [self](Text /*token*/) { return self.lock(); });
     }
     builder->Define("build", [] { return std::make_shared<JavaObject>("com.adsdk.android.ads.VynAdjustTokens"); });

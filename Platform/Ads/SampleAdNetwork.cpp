@@ -17,17 +17,20 @@ namespace {
 using host::SceneObject;
 
 // By the plugin's position code.
-constexpr host::Vec2 ViewAnchors[] = {{0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {1, 0}, {0, 0.5f}, {1, 0.5f}, {0, 1}, {1, 1}};
+constexpr host::Vec2 ViewAnchors[] = {{0.5f, 0}, {0.5f, 0.5f}, {0.5f, 1}, {0, 0}, {1, 0},
+                                      {0, 0.5f}, {1, 0.5f},    {0, 1},    {1, 1}};
 
 constexpr const char* StateNames[] = {"empty", "loading", "ready", "no fill"};
 
 }  // namespace
 
 bool SampleAdNetwork::HasFill() {
-    return !host::Settings::Bool("ads.no_fill") && host::Http::NetworkReachability() != host::Http::Reachability::NotReachable;
+    return !host::Settings::Bool("ads.no_fill") &&
+           host::Http::NetworkReachability() != host::Http::Reachability::NotReachable;
 }
 
-void SampleAdNetwork::Report(SampleFormat format, const std::string& id, const std::string& step, sumlace::ParamDic details) {
+void SampleAdNetwork::Report(SampleFormat format, const std::string& id, const std::string& step,
+                             sumlace::ParamDic details) {
     details.insert(details.begin(), {"ad_id", id});
     SendAdMessage("On" + host::EnumName(format) + step + "Callback", std::move(details));
 }
@@ -121,13 +124,15 @@ void SampleAdNetwork::PlayVideo(const std::string& id) {
     host::Text& countdown = _fullScreen.Widget<host::Text>("TextCountdown");
     countdown.SetText(std::to_string(seconds));
     for (int passed = 1; passed < seconds; ++passed) {
-        host::Delay(countdown, passed, [&countdown, left = seconds - passed] { countdown.SetText(std::to_string(left)); });
+        host::Delay(countdown, passed,
+                    [&countdown, left = seconds - passed] { countdown.SetText(std::to_string(left)); });
     }
     host::Tweens::Fill(_fullScreen.Widget<host::Image>("ImgProgress"), 1, seconds).SetEase(host::Ease::Linear);
 
     host::Delay(_fullScreen.Root(), seconds, [this, id] {
         for (const char* name : {"Playing", "BtnAdClose/Skip"}) _fullScreen.Widget<SceneObject>(name).SetActive(false);
-        for (const char* name : {"Finished", "BtnAdClose/Collect"}) _fullScreen.Widget<SceneObject>(name).SetActive(true);
+        for (const char* name : {"Finished", "BtnAdClose/Collect"})
+            _fullScreen.Widget<SceneObject>(name).SetActive(true);
         Report(SampleFormat::Rv, id, "Rewarded", {{"reward_label", "sample"}, {"reward_amount", 1}});
     });
 }
@@ -135,7 +140,8 @@ void SampleAdNetwork::PlayVideo(const std::string& id) {
 void SampleAdNetwork::ShowDebugger() {
     std::string page = _initialized ? "The SDK has started." : "The SDK has not started.";
     for (const auto& [id, unit] : _units) {
-        page += fmt::format("\n\n{}: {}, shows: {}\n{}", host::EnumName(unit.format), StateNames[static_cast<int>(unit.state)], unit.shows, id);
+        page += fmt::format("\n\n{}: {}, shows: {}\n{}", host::EnumName(unit.format),
+                            StateNames[static_cast<int>(unit.state)], unit.shows, id);
     }
     _debugger.OpenModal("AdDebugger");
     _debugger.Widget<host::Text>("TextUnits").SetText(page);

@@ -50,7 +50,8 @@ private:
         AdCard view;
     };
 
-    static void Report(SampleFormat format, const std::string& id, const std::string& step, sumlace::ParamDic details = {});
+    static void Report(SampleFormat format, const std::string& id, const std::string& step,
+                       sumlace::ParamDic details = {});
     void FinishLoad(const std::string& id);
     void RefreshView(const std::string& id);
     const char* WhyNotShown(const std::string& id) const;

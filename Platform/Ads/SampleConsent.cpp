@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-std::filesystem::path AnswerFile() { return host::Application::DataFolder() / "Services" / "ad-consent.txt"; }
+std::filesystem::path AnswerFile() {
+    return host::Application::DataFolder() / "Services" / "ad-consent.txt";
+}
 
 // Reported first, so that a full disk costs no more than being asked again.
 void Dismiss(bool consent) {
@@ -18,9 +20,13 @@ void Dismiss(bool consent) {
 
 }  // namespace
 
-bool SampleConsent::IsSubjectToGdpr() { return host::Settings::Bool("ads.subject_to_consent"); }
+bool SampleConsent::IsSubjectToGdpr() {
+    return host::Settings::Bool("ads.subject_to_consent");
+}
 
-void SampleConsent::SetHasUserConsent(bool consent) { host::WriteFileAtomically(AnswerFile(), consent ? "given\n" : "refused\n"); }
+void SampleConsent::SetHasUserConsent(bool consent) {
+    host::WriteFileAtomically(AnswerFile(), consent ? "given\n" : "refused\n");
+}
 
 void SampleConsent::Init(const std::string& privacyPolicyLink) {
     _privacyPolicyLink = privacyPolicyLink;

@@ -6,11 +6,15 @@
 namespace platform {
 namespace {
 
-void Emit(const char* method, const char* argument = "") { host::Java::SendMessage("VelkManager", method, argument); }
+void Emit(const char* method, const char* argument = "") {
+    host::Java::SendMessage("VelkManager", method, argument);
+}
 
 }  // namespace
 
-void SampleOpenAd::Init() { Emit("EmitGoogleOpenAdsInitSuccess", "true"); }
+void SampleOpenAd::Init() {
+    Emit("EmitGoogleOpenAdsInitSuccess", "true");
+}
 
 void SampleOpenAd::Fetch() {
     if (_available || _fetching.IsPending()) return;

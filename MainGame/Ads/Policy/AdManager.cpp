@@ -22,12 +22,18 @@ namespace {
 
 constexpr double BannerReturnSeconds = 0.3;
 
-VynAdHandler& Handler() { return VynAdHandler::Instance(); }
+VynAdHandler& Handler() {
+    return VynAdHandler::Instance();
+}
 
-int RemoteInt(const char* key) { return FirebaseService::Instance().GetIntRemoteConfig(key); }
+int RemoteInt(const char* key) {
+    return FirebaseService::Instance().GetIntRemoteConfig(key);
+}
 
 // The unsigned difference makes a clock that was set back read as a long time, so it can't hold ads off for good.
-int64_t SecondsSince(uint32_t utcSecond) { return TimeTool::GetUtcSecond() - utcSecond; }
+int64_t SecondsSince(uint32_t utcSecond) {
+    return TimeTool::GetUtcSecond() - utcSecond;
+}
 
 }  // namespace
 
@@ -53,7 +59,8 @@ void AdManager::EndFullScreenAd() {
 
 bool AdManager::CheckShowInterstitialAvailable(InterstitialType interstitialType, bool checkAdLoaded) const {
     if (CheatSkipAd) return true;
-    if (LevelManager::Instance().GetTotalGameCompleteCount() < RemoteInt(GFirebaseKey::interstitial_ad_scene)) return false;
+    if (LevelManager::Instance().GetTotalGameCompleteCount() < RemoteInt(GFirebaseKey::interstitial_ad_scene))
+        return false;
     if (StatusUtil::TotalPlaySecond.Get() <= RemoteInt(GFirebaseKey::ad_first_interstitial_time)) return false;
     return CouldShowInterstitial(interstitialType) && (!checkAdLoaded || InterstitialLoaded());
 }
@@ -84,9 +91,13 @@ void AdManager::ShowInterstitial(InterstitialType interstitialType) {
     Handler().ShowAd(AdType::Interstitial::Default, host::EnumName(interstitialType));
 }
 
-bool AdManager::InterstitialLoaded() const { return Handler().IsAdLoaded(AdType::Interstitial::Default); }
+bool AdManager::InterstitialLoaded() const {
+    return Handler().IsAdLoaded(AdType::Interstitial::Default);
+}
 
-void AdManager::LoadInterstitial() { Handler().TriggerAd(AdType::Interstitial::Default); }
+void AdManager::LoadInterstitial() {
+    Handler().TriggerAd(AdType::Interstitial::Default);
+}
 
 void AdManager::InterstitialClosedCallBack(Id) {
     EndFullScreenAd();
@@ -99,7 +110,9 @@ bool AdManager::RewardedVideoLoaded() const {
     return CheatSkipAd || Handler().IsAdLoaded(AdType::RewardedVideo::MainRewarded);
 }
 
-void AdManager::LoadRewardVideo() { Handler().TriggerAd(AdType::RewardedVideo::MainRewarded); }
+void AdManager::LoadRewardVideo() {
+    Handler().TriggerAd(AdType::RewardedVideo::MainRewarded);
+}
 
 void AdManager::ShowRewardVideo(RewardedVideoType type, host::Lifetime owner, std::function<void(bool)> onReward) {
     const auto onResult = [owner, onReward](bool rewarded) {
@@ -107,14 +120,17 @@ void AdManager::ShowRewardVideo(RewardedVideoType type, host::Lifetime owner, st
     };
     if (CheatSkipAd) {
         onResult(true);
-        ReportShowAdLimitedByClient(AdType::RewardedVideo::MainRewarded, AdShowLimitation::ADTestSkip, host::EnumName(type));
+        ReportShowAdLimitedByClient(AdType::RewardedVideo::MainRewarded, AdShowLimitation::ADTestSkip,
+                                    host::EnumName(type));
         return;
     }
     BeginFullScreenAd();
     Handler().ShowAd(AdType::RewardedVideo::MainRewarded, host::EnumName(type), onResult);
 }
 
-void AdManager::RewardedVideoLoadedSuccessCallBack(Id) { host::EventBus::Send<GEvent_Ad_Rewarded_Video_Loaded>(); }
+void AdManager::RewardedVideoLoadedSuccessCallBack(Id) {
+    host::EventBus::Send<GEvent_Ad_Rewarded_Video_Loaded>();
+}
 
 void AdManager::RewardedVideoCloseCallBack(Id) {
     EndFullScreenAd();
@@ -127,9 +143,13 @@ void AdManager::RequestBanner() {
     if (_isInitSuccess) Handler().TriggerAd(AdType::Banner::Default);
 }
 
-void AdManager::ShowBanner() { Handler().ShowAd(AdType::Banner::Default); }
+void AdManager::ShowBanner() {
+    Handler().ShowAd(AdType::Banner::Default);
+}
 
-void AdManager::HideBanner() { Handler().HideAd(AdType::Banner::Default); }
+void AdManager::HideBanner() {
+    Handler().HideAd(AdType::Banner::Default);
+}
 
 // The preload screen has no space for the banner, and shows it when it closes.
 void AdManager::BannerLoadedSuccessCallBack(Id) {
@@ -138,20 +158,27 @@ void AdManager::BannerLoadedSuccessCallBack(Id) {
 
 // Reports and developer tools
 
-void AdManager::ReportShowAdLimitedByClient(const AdType& adType, const std::string& limitation, const std::string& placement) {
+void AdManager::ReportShowAdLimitedByClient(const AdType& adType, const std::string& limitation,
+                                            const std::string& placement) {
     if (_isInitSuccess) {
         Handler().ReportShowAdLimitedByClient(adType, limitation, placement);
         return;
     }
     for (const AdData* unit : AdConfig::AndroidAdDataList()) {
         if (&unit->AdType != &adType) continue;
-        VynAdSdk::TrackEvent("Ad_Show", AdEventParameters{{"AdUnitId", unit->Id}, {"Placement", placement}, {"Limitation", "vynsdk Init fail"}});
+        VynAdSdk::TrackEvent(
+            "Ad_Show",
+            AdEventParameters{{"AdUnitId", unit->Id}, {"Placement", placement}, {"Limitation", "vynsdk Init fail"}});
         return;
     }
 }
 
-void AdManager::ShowMediationDebugger() { VynAdSdk::ShowMediationDebugger(); }
+void AdManager::ShowMediationDebugger() {
+    VynAdSdk::ShowMediationDebugger();
+}
 
-void AdManager::LogText(const std::string& logStr) { host::EventBus::Send(GEvent_AdDemo_Log{logStr}); }
+void AdManager::LogText(const std::string& logStr) {
+    host::EventBus::Send(GEvent_AdDemo_Log{logStr});
+}
 
 }  // namespace sumlace

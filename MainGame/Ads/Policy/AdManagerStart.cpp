@@ -100,7 +100,9 @@ void AdManager::OnSdkInitSuccessCallBack() {
     Util::Delay(this, OpenAdRequestSeconds, [] { VelkManager::Instance().openAdRequest(); });
 }
 
-bool AdManager::IsSubjectToGdpr() const { return VynAdSdk::IsSubjectToGdpr(); }
+bool AdManager::IsSubjectToGdpr() const {
+    return VynAdSdk::IsSubjectToGdpr();
+}
 
 void AdManager::ShouldShowConsentDialog(bool force) {
     host::PostToMainThread(this, [force] {

@@ -28,13 +28,19 @@ constexpr FormatCalls CallsByFormat[] = {
     {&VynSdkBase::DestroyRv, &VynSdkBase::SetRewardedExtraParametersForMax},
 };
 
-const FormatCalls& CallsFor(const AdData& unit) { return CallsByFormat[static_cast<size_t>(unit.Format())]; }
+const FormatCalls& CallsFor(const AdData& unit) {
+    return CallsByFormat[static_cast<size_t>(unit.Format())];
+}
 
-std::string Spell(bool value) { return value ? "True" : "False"; }
+std::string Spell(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace
 
-VynAdHandler& VynAdHandler::Instance() { return host::AppStatic<VynAdHandler>(); }
+VynAdHandler& VynAdHandler::Instance() {
+    return host::AppStatic<VynAdHandler>();
+}
 
 const AdData* VynAdHandler::FindUnit(const AdType& adType) const {
     return _isInitSuccess ? AdConfig::GetAdData(adType) : nullptr;
@@ -155,7 +161,9 @@ bool VynAdHandler::ShowRewardedVideo(Id id, Placement placement) {
 }
 
 // Offline a load would only fail, so the plugin is left to show whatever it has.
-bool VynAdHandler::MustLoadBeforeShow(Id id) const { return !IsSuccessStatus(id) && host::Http::NetworkReachability() != host::Http::Reachability::NotReachable; }
+bool VynAdHandler::MustLoadBeforeShow(Id id) const {
+    return !IsSuccessStatus(id) && host::Http::NetworkReachability() != host::Http::Reachability::NotReachable;
+}
 
 bool VynAdHandler::IsVisible(Id id) const {
     const auto entry = _BannerShow.find(id);
@@ -194,7 +202,9 @@ void VynAdHandler::HideAd(const AdType& adType) {
 }
 
 // One that we have never spoken of counts as visible: the plugin may show a view as soon as it has loaded.
-bool VynAdHandler::BeginHide(Id id) { return std::exchange(_BannerShow.try_emplace(id, true).first->second, false); }
+bool VynAdHandler::BeginHide(Id id) {
+    return std::exchange(_BannerShow.try_emplace(id, true).first->second, false);
+}
 
 void VynAdHandler::HideBanner(Id id) {
     if (BeginHide(id)) VynSdkBridge().HideBanner(id);
@@ -222,8 +232,10 @@ void VynAdHandler::DestroyOppAd(const AdData& unit) {
 
 // Tuning
 
-void VynAdHandler::ReportShowAdLimitedByClient(const AdType& adType, const std::string& limitation, Placement placement) {
-    if (const AdData* unit = AdConfig::GetAdData(adType)) VynSdkBridge().ReportShowAdLimitedByClient(unit->Id, limitation, placement);
+void VynAdHandler::ReportShowAdLimitedByClient(const AdType& adType, const std::string& limitation,
+                                               Placement placement) {
+    if (const AdData* unit = AdConfig::GetAdData(adType))
+        VynSdkBridge().ReportShowAdLimitedByClient(unit->Id, limitation, placement);
 }
 
 void VynAdHandler::SetExtraParameterForMaxAd(const AdType& adType, const std::string& key, const std::string& value) {
@@ -243,12 +255,17 @@ void VynAdHandler::EnableAdAutoRefreshByData(const AdData& unit, bool enable) {
     if (unit.Format() == AdFormat::MRec) EnableMRecAutoRefresh(unit.Id, enable);
 }
 
-void VynAdHandler::EnableBannerAutoRefresh(Id id, bool enable) { VynSdkBridge().EnableBannerAutoRefresh(id, enable); }
+void VynAdHandler::EnableBannerAutoRefresh(Id id, bool enable) {
+    VynSdkBridge().EnableBannerAutoRefresh(id, enable);
+}
 
-void VynAdHandler::EnableMRecAutoRefresh(Id id, bool enable) { VynSdkBridge().EnableMRecAutoRefresh(id, enable); }
+void VynAdHandler::EnableMRecAutoRefresh(Id id, bool enable) {
+    VynSdkBridge().EnableMRecAutoRefresh(id, enable);
+}
 
 void VynAdHandler::SetInterstitialReloadAfterFailed(const AdType::Interstitial& adType, bool reload) {
-    if (const AdData* unit = AdConfig::GetAdData(adType)) VynSdkBridge().SetInterstitialReloadAfterFailed(unit->Id, reload);
+    if (const AdData* unit = AdConfig::GetAdData(adType))
+        VynSdkBridge().SetInterstitialReloadAfterFailed(unit->Id, reload);
 }
 
 void VynAdHandler::SetOpenAdReloadAfterFailed(const AdType::OpenAd& adType, bool reload) {

@@ -128,7 +128,9 @@ private:
     // VynAdHandlerStart.cpp: the start and the order of the first loads.
     void GetEnabledAdFormats();
     void AdSdkCallbacks_OnSdkInitializedEvent();
-    void AdSdkCallbacks_OnConsentCheckResultCallback(bool isSubjectToGdpr) { ConsentCheckResultCallback(isSubjectToGdpr); }
+    void AdSdkCallbacks_OnConsentCheckResultCallback(bool isSubjectToGdpr) {
+        ConsentCheckResultCallback(isSubjectToGdpr);
+    }
     void AdSdkCallbacks_OnConsentDialogDismissCallback() { ConsentDialogDismissCallback(); }
     void ResetAdStatus();
     void LoadAdAfterInit();
@@ -143,7 +145,8 @@ private:
     void ListenToBanners();
     void ListenToMrecs();
     template <class... Details>
-    void Relay(const char* name, host::Signal<Id, Details...>& report, host::Signal<Id, Details...>& event, Reaction reaction);
+    void Relay(const char* name, host::Signal<Id, Details...>& report, host::Signal<Id, Details...>& event,
+               Reaction reaction);
     void Rewarded_OnAdReceivedRewardEvent(Id id, const std::string& label, int amount);
     void Rewarded_OnAdHiddenEvent(Id id);
 

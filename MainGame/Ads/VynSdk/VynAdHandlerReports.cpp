@@ -21,7 +21,8 @@ struct VynAdHandler::Reaction {
 };
 
 template <class... Details>
-void VynAdHandler::Relay(const char* name, host::Signal<Id, Details...>& report, host::Signal<Id, Details...>& event, Reaction reaction) {
+void VynAdHandler::Relay(const char* name, host::Signal<Id, Details...>& report, host::Signal<Id, Details...>& event,
+                         Reaction reaction) {
     if (!reaction.logEnding) reaction.logEnding = sizeof...(Details) ? ";ErrorInfo:{}" : ";";
     report.Add(this, [this, name, &event, reaction](Id id, Details... error) {
         const std::string ending = fmt::format(fmt::runtime(reaction.logEnding), error.value_or("")...);
@@ -46,13 +47,19 @@ void VynAdHandler::AddEventListener() {
 void VynAdHandler::ListenToInterstitials() {
     VynSdkCallbacks::Interstitial& from = VynSdkCallbacks::Events();
     const auto reload = [this](Id id) { LoadInterstitial(id); };
-    Relay("Interstitial_OnAdLoadedEvent", from.OnInterstitialAdLoadedCallback, InterstitialLoadedSuccessCallBack, {Success});
-    Relay("Interstitial_OnAdLoadFailedEvent", from.OnInterstitialAdLoadFailedCallback, InterstitialLoadedFailedCallBack, {Failed});
-    Relay("Interstitial_OnAdDisplayedEvent", from.OnInterstitialAdDisplayedCallback, InterstitialShownCallBack, {Shown});
-    Relay("Interstitial_OnAdDisplayFailedEvent", from.OnInterstitialAdFailedToDisplayCallback, InterstitialPlayFailedCallBack, {Failed});
-    Relay("Interstitial_OnAdOpenedEvent", from.OnInterstitialAdOpenedCallback, InterstitialOpenedCallBack, {.then = reload, .logEnding = ""});
+    Relay("Interstitial_OnAdLoadedEvent", from.OnInterstitialAdLoadedCallback, InterstitialLoadedSuccessCallBack,
+          {Success});
+    Relay("Interstitial_OnAdLoadFailedEvent", from.OnInterstitialAdLoadFailedCallback, InterstitialLoadedFailedCallBack,
+          {Failed});
+    Relay("Interstitial_OnAdDisplayedEvent", from.OnInterstitialAdDisplayedCallback, InterstitialShownCallBack,
+          {Shown});
+    Relay("Interstitial_OnAdDisplayFailedEvent", from.OnInterstitialAdFailedToDisplayCallback,
+          InterstitialPlayFailedCallBack, {Failed});
+    Relay("Interstitial_OnAdOpenedEvent", from.OnInterstitialAdOpenedCallback, InterstitialOpenedCallBack,
+          {.then = reload, .logEnding = ""});
     Relay("Interstitial_OnAdClickedEvent", from.OnInterstitialAdClickedCallback, InterstitialClickedCallBack, {});
-    Relay("Interstitial_OnAdHiddenEvent", from.OnInterstitialAdClosedCallback, InterstitialClosedCallBack, {.status = Idle, .then = reload});
+    Relay("Interstitial_OnAdHiddenEvent", from.OnInterstitialAdClosedCallback, InterstitialClosedCallBack,
+          {.status = Idle, .then = reload});
 }
 
 void VynAdHandler::ListenToOpenAds() {
@@ -62,16 +69,20 @@ void VynAdHandler::ListenToOpenAds() {
     Relay("OpenAd_OnAdLoadFailedEvent", from.OnOpenAdLoadFailedCallback, OpenAdLoadedFailedCallBack, {Failed});
     Relay("OpenAd_OnAdDisplayedEvent", from.OnOpenAdDisplayedCallback, OpenAdShownCallBack, {Shown});
     Relay("OpenAd_OnAdDisplayFailedEvent", from.OnOpenAdFailedToDisplayCallback, OpenAdPlayFailedCallBack, {});
-    Relay("OpenAd_OnAdOpenedEvent", from.OnOpenAdOpenedCallback, OpenAdOpenedCallBack, {.then = reload, .logEnding = ""});
+    Relay("OpenAd_OnAdOpenedEvent", from.OnOpenAdOpenedCallback, OpenAdOpenedCallBack,
+          {.then = reload, .logEnding = ""});
     Relay("OpenAd_OnAdClickedEvent", from.OnOpenAdClickedCallback, OpenAdClickedCallBack, {});
-    Relay("OpenAd_OnAdHiddenEvent", from.OnOpenAdClosedCallback, OpenAdClosedCallBack, {.status = Idle, .then = reload});
+    Relay("OpenAd_OnAdHiddenEvent", from.OnOpenAdClosedCallback, OpenAdClosedCallBack,
+          {.status = Idle, .then = reload});
 }
 
 void VynAdHandler::ListenToBanners() {
     VynSdkCallbacks::Banner& from = VynSdkCallbacks::Events();
     const auto loadOthers = [this](Id) { TryToLoadOtherAdsAfterBannerResult(); };
-    Relay("Banner_OnAdLoadedEvent", from.OnBannerLoadedCallback, BannerLoadedSuccessCallBack, {.status = Success, .then = loadOthers});
-    Relay("Banner_OnAdLoadFailedEvent", from.OnBannerLoadFailedCallback, BannerLoadedFailedCallBack, {.statusAfterEvent = Failed, .then = loadOthers});
+    Relay("Banner_OnAdLoadedEvent", from.OnBannerLoadedCallback, BannerLoadedSuccessCallBack,
+          {.status = Success, .then = loadOthers});
+    Relay("Banner_OnAdLoadFailedEvent", from.OnBannerLoadFailedCallback, BannerLoadedFailedCallBack,
+          {.statusAfterEvent = Failed, .then = loadOthers});
     Relay("Banner_OnAdClickedEvent", from.OnBannerClickedCallback, BannerAdClickedCallback, {});
     Relay("Banner_OnAdExpandedEvent", from.OnBannerExpandedCallback, BannerAdExpandedCallback, {});
     Relay("Banner_OnAdCollapsedEvent", from.OnBannerCollapsedCallback, BannerAdCollapsedCallback, {});
@@ -92,7 +103,8 @@ void VynAdHandler::ListenToRewardedVideos() {
     Relay("Rewarded_OnAdLoadFailedEvent", from.OnRvAdLoadFailedCallback, RewardedVideoLoadedFailedCallBack, {Failed});
     // Rewarded_OnAdDisplayedEvent is logged under what it means to us: a display is what earns the revenue.
     Relay("OnAdRevenuePaidEvent", from.OnRvAdDisplayedCallback, RewardedVideoPlaySuccessCallBack, {Shown});
-    Relay("Rewarded_OnAdDisplayFailedEvent", from.OnRvAdFailedToDisplayCallback, RewardedVideoPlayFailedCallBack, {.statusAfterEvent = Failed, .logEnding = "; ErrorInfo:{}; "});
+    Relay("Rewarded_OnAdDisplayFailedEvent", from.OnRvAdFailedToDisplayCallback, RewardedVideoPlayFailedCallBack,
+          {.statusAfterEvent = Failed, .logEnding = "; ErrorInfo:{}; "});
     Relay("Rewarded_OnAdOpenedEvent", from.OnRvAdOpenedCallback, RewardedVideoOpenedCallBack, {.logEnding = ""});
     Relay("Rewarded_OnAdClickedEvent", from.OnRvAdClickedCallback, RewardedVideoClickCallBack, {});
     from.OnRvAdRewardedCallback.Add(this, &VynAdHandler::Rewarded_OnAdReceivedRewardEvent);
@@ -100,7 +112,8 @@ void VynAdHandler::ListenToRewardedVideos() {
 }
 
 void VynAdHandler::Rewarded_OnAdReceivedRewardEvent(Id id, const std::string& label, int amount) {
-    VynLogger::D(fmt::format("Rewarded_OnAdReceivedRewardEvent --- adUnitId:{}; Label:{}; Amount:{};", id, label, amount));
+    VynLogger::D(
+        fmt::format("Rewarded_OnAdReceivedRewardEvent --- adUnitId:{}; Label:{}; Amount:{};", id, label, amount));
     _tempRvRewardedGotten = true;
     RewardedVideoGetRewardCallBack(id, label, amount);
 }

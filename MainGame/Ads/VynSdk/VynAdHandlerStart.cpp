@@ -15,7 +15,8 @@ void VynAdHandler::InitSDK() {
 
     _isInitSuccess = false;
     if (!std::exchange(_listensToStart, true)) {
-        VynSdkCallbacks::Events().OnSdkInitializedCallback.Add(this, &VynAdHandler::AdSdkCallbacks_OnSdkInitializedEvent);
+        VynSdkCallbacks::Events().OnSdkInitializedCallback.Add(this,
+                                                               &VynAdHandler::AdSdkCallbacks_OnSdkInitializedEvent);
     }
     currentmeidation = Rc2Mediation(VynSdkBridge().GetRcInt(VynRemoteConfigKeys::AdSdkMediation, 0));
     VynSdkBridge().InitializeSdk(currentmeidation);

@@ -5,7 +5,9 @@
 
 namespace sumlace::VynAdSdk {
 
-Mediation GetMediation() { return VynAdHandler::Instance().CurrentMediation(); }
+Mediation GetMediation() {
+    return VynAdHandler::Instance().CurrentMediation();
+}
 
 void EnableDebug(bool enable) {
     VynLogger::SetLogEnabled(enable);

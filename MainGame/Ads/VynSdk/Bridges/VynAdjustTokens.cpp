@@ -31,7 +31,9 @@ VynAdjustTokens::VynAdjustTokens(const Builder& builder) : VynAdjustTokenFields(
     }
 }
 
-std::span<const VynAdjustTokens::Slot> VynAdjustTokens::Slots() { return TokenSlots; }
+std::span<const VynAdjustTokens::Slot> VynAdjustTokens::Slots() {
+    return TokenSlots;
+}
 
 std::vector<std::pair<std::string, std::string>> VynAdjustTokens::GetDic() const {
     std::vector<std::pair<std::string, std::string>> tokens;

@@ -16,9 +16,10 @@ JavaRef ToBundle(const AdEventParameters& parameters) {
             if (value) bundle->Call(method, parameter.first, *value);
             return value != nullptr;
         };
-        const bool supported = putAs("putString", std::string()) || putAs("putString", "") || putAs("putInt", int32_t()) ||
-                               putAs("putLong", int64_t()) || putAs("putFloat", float()) ||
-                               putAs("putDouble", double()) || putAs("putBoolean", bool());
+        const bool supported = putAs("putString", std::string()) || putAs("putString", "") ||
+                               putAs("putInt", int32_t()) || putAs("putLong", int64_t()) ||
+                               putAs("putFloat", float()) || putAs("putDouble", double()) ||
+                               putAs("putBoolean", bool());
         if (!supported) throw std::invalid_argument("Only string、int、long、float、double、bool are supported");
     }
     return bundle;

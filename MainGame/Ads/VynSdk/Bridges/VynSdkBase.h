@@ -91,11 +91,21 @@ public:
     int GetFrequencyOfEvent(CountedEvent event) { return Call<int>("getFrequencyOfEvent", ToInt(event)); }
     double GetLtAdValue() { return Call<double>("getLtAdValue"); }
 
-    void SetBannerExtraParametersForMax(Text id, Text key, Text value) { Call("setBannerExtraParametersForMax", id, key, value); }
-    void SetMRecExtraParametersForMax(Text id, Text key, Text value) { Call("setMRecExtraParametersForMax", id, key, value); }
-    void SetInterstitialExtraParametersForMax(Text id, Text key, Text value) { Call("setInterstitialExtraParametersForMax", id, key, value); }
-    void SetOpenAdExtraParametersForMax(Text id, Text key, Text value) { Call("setOpenAdExtraParametersForMax", id, key, value); }
-    void SetRewardedExtraParametersForMax(Text id, Text key, Text value) { Call("setRewardedExtraParametersForMax", id, key, value); }
+    void SetBannerExtraParametersForMax(Text id, Text key, Text value) {
+        Call("setBannerExtraParametersForMax", id, key, value);
+    }
+    void SetMRecExtraParametersForMax(Text id, Text key, Text value) {
+        Call("setMRecExtraParametersForMax", id, key, value);
+    }
+    void SetInterstitialExtraParametersForMax(Text id, Text key, Text value) {
+        Call("setInterstitialExtraParametersForMax", id, key, value);
+    }
+    void SetOpenAdExtraParametersForMax(Text id, Text key, Text value) {
+        Call("setOpenAdExtraParametersForMax", id, key, value);
+    }
+    void SetRewardedExtraParametersForMax(Text id, Text key, Text value) {
+        Call("setRewardedExtraParametersForMax", id, key, value);
+    }
 
     void ReportShowAdLimitedByClient(Text id, Text limitation, Text placement) {
         Call("reportShowAdLimitedByClient", id, placement, limitation);  // the plugin wants the placement first

@@ -20,7 +20,9 @@ using All = VynSdkCallbacks::AllEvents;
 
 struct Route {
     std::string_view type;
-    std::variant<host::Signal<> All::*, host::Signal<bool> All::*, AdEvent All::*, AdFailureEvent All::*, AdRewardEvent All::*> event;
+    std::variant<host::Signal<> All::*, host::Signal<bool> All::*, AdEvent All::*, AdFailureEvent All::*,
+                 AdRewardEvent All::*>
+        event;
 };
 
 constexpr Route Routes[] = {
@@ -67,17 +69,31 @@ constexpr Route Routes[] = {
 
 // An event's signature says which arguments its message carries.
 
-void Raise(host::Signal<>& event, const host::Json&) { event(); }
-void Raise(host::Signal<bool>& event, const host::Json& message) { event(ShouldShow(message)); }
-void Raise(AdEvent& event, const host::Json& message) { event(AdID(message)); }
-void Raise(AdFailureEvent& event, const host::Json& message) { event(AdID(message), AdError(message)); }
-void Raise(AdRewardEvent& event, const host::Json& message) { event(AdID(message), RewardLabel(message), RewardAmount(message)); }
+void Raise(host::Signal<>& event, const host::Json&) {
+    event();
+}
+void Raise(host::Signal<bool>& event, const host::Json& message) {
+    event(ShouldShow(message));
+}
+void Raise(AdEvent& event, const host::Json& message) {
+    event(AdID(message));
+}
+void Raise(AdFailureEvent& event, const host::Json& message) {
+    event(AdID(message), AdError(message));
+}
+void Raise(AdRewardEvent& event, const host::Json& message) {
+    event(AdID(message), RewardLabel(message), RewardAmount(message));
+}
 
 }  // namespace
 
-All& VynSdkCallbacks::Events() { return host::AppStatic<All>(); }
+All& VynSdkCallbacks::Events() {
+    return host::AppStatic<All>();
+}
 
-host::Handle<VynSdkCallbacks>& VynSdkCallbacks::Instance() { return host::AppStatic<host::Handle<VynSdkCallbacks>>(); }
+host::Handle<VynSdkCallbacks>& VynSdkCallbacks::Instance() {
+    return host::AppStatic<host::Handle<VynSdkCallbacks>>();
+}
 
 void VynSdkCallbacks::Awake() {
     if (!Instance()) Instance() = this;

@@ -2,7 +2,17 @@
 
 namespace sumlace {
 
-enum class AdPosition { BottomCenter, Centered, TopCenter, BottomLeft, BottomRight, CenterLeft, CenterRight, TopLeft, TopRight };
+enum class AdPosition {
+    BottomCenter,
+    Centered,
+    TopCenter,
+    BottomLeft,
+    BottomRight,
+    CenterLeft,
+    CenterRight,
+    TopLeft,
+    TopRight
+};
 /// The network that serves the ads.
 enum class Mediation { Max, Admob };
 /// Whose consent dialog the plugin uses.
@@ -15,12 +25,20 @@ enum class CountedEvent { Top10, Top20, Top30, Top40, Top50, Top60 };
 constexpr int ToInt(AdPosition position) {
     return position >= AdPosition::Centered && position <= AdPosition::TopRight ? static_cast<int>(position) : 0;
 }
-constexpr int ToInt(Mediation mediation) { return mediation == Mediation::Admob ? 1 : 0; }
-constexpr int ToInt(GdprTool tool) { return tool == GdprTool::GoogleUmp ? 1 : 0; }
+constexpr int ToInt(Mediation mediation) {
+    return mediation == Mediation::Admob ? 1 : 0;
+}
+constexpr int ToInt(GdprTool tool) {
+    return tool == GdprTool::GoogleUmp ? 1 : 0;
+}
 constexpr int ToInt(CountedEvent event) {
     return event >= CountedEvent::Top10 && event <= CountedEvent::Top60 ? static_cast<int>(event) + 1 : -1;
 }
-constexpr Mediation ToMediation(int mediationCode) { return mediationCode == 1 ? Mediation::Admob : Mediation::Max; }
-constexpr Mediation Rc2Mediation(int mediationFromConfig) { return ToMediation(mediationFromConfig); }
+constexpr Mediation ToMediation(int mediationCode) {
+    return mediationCode == 1 ? Mediation::Admob : Mediation::Max;
+}
+constexpr Mediation Rc2Mediation(int mediationFromConfig) {
+    return ToMediation(mediationFromConfig);
+}
 
 }  // namespace sumlace

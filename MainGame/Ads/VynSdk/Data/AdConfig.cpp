@@ -27,7 +27,9 @@ struct UnitTable {
     std::vector<std::unique_ptr<AdData>> rows;
 };
 
-bool IsOfCurrentMediation(const AdData* unit) { return unit->Mediation == VynAdSdk::GetMediation(); }
+bool IsOfCurrentMediation(const AdData* unit) {
+    return unit->Mediation == VynAdSdk::GetMediation();
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ Units AndroidAdDataList() {
     return units;
 }
 
-Units AdUnitConfigArray() { return AndroidAdDataList(); }
+Units AdUnitConfigArray() {
+    return AndroidAdDataList();
+}
 
 Units CurrMediationAdUnitConfigArray() {
     Units units = AndroidAdDataList();

@@ -12,14 +12,20 @@ struct Switch {
 
 }  // namespace
 
-bool LogEnabled() { return host::AppStatic<Switch>().enabled; }
+bool LogEnabled() {
+    return host::AppStatic<Switch>().enabled;
+}
 
-void SetLogEnabled(bool enabled) { host::AppStatic<Switch>().enabled = enabled; }
+void SetLogEnabled(bool enabled) {
+    host::AppStatic<Switch>().enabled = enabled;
+}
 
 void D(const std::string& message) {
     if (LogEnabled()) host::Log::Info("Debug [VYN_AD_SDK] " + message);
 }
 
-void E(const std::string& message) { D(message); }
+void E(const std::string& message) {
+    D(message);
+}
 
 }  // namespace sumlace::VynLogger

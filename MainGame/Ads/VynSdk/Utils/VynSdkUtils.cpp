@@ -43,15 +43,25 @@ std::optional<Json> Json2Dict(const std::optional<std::string>& json) {
     return parsed;
 }
 
-std::string CallbackType(const Json& message) { return Text(message, Messages::CallbackPropsType); }
+std::string CallbackType(const Json& message) {
+    return Text(message, Messages::CallbackPropsType);
+}
 
-std::string AdID(const Json& message) { return Text(message, Messages::CallbackPropsAdid); }
+std::string AdID(const Json& message) {
+    return Text(message, Messages::CallbackPropsAdid);
+}
 
-std::string RewardLabel(const Json& message) { return Text(message, Messages::CallbackPropsRewardLabel); }
+std::string RewardLabel(const Json& message) {
+    return Text(message, Messages::CallbackPropsRewardLabel);
+}
 
-std::optional<std::string> AdError(const Json& message) { return TextOrNull(message, Messages::CallbackPropsError); }
+std::optional<std::string> AdError(const Json& message) {
+    return TextOrNull(message, Messages::CallbackPropsError);
+}
 
-std::optional<std::string> AdEventKey(const Json& message) { return TextOrNull(message, Messages::CallbackPropsADEventKey); }
+std::optional<std::string> AdEventKey(const Json& message) {
+    return TextOrNull(message, Messages::CallbackPropsADEventKey);
+}
 
 Json AdEventParams(const Json& message) {
     const Json& params = Member(message, Messages::CallbackPropsADEventParams);
@@ -66,6 +76,8 @@ int RewardAmount(const Json& message) {
     return amount.value_or(-1);
 }
 
-bool ShouldShow(const Json& message) { return message.value(Messages::CallbackPropsIsSubjectToGdpr, Json()) == true; }
+bool ShouldShow(const Json& message) {
+    return message.value(Messages::CallbackPropsIsSubjectToGdpr, Json()) == true;
+}
 
 }  // namespace sumlace::VynSdkUtils
