@@ -11,6 +11,7 @@
 #include "MainGame/Core/Native/ArdoNativeInterface.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Image/NetImgService.h"
+#include "Platform/Ads/AdPlugin.h"
 #include "Platform/Device/DeviceHelper.h"
 #include "Platform/OnlineServices.h"
 
@@ -20,6 +21,7 @@ namespace {
 void InstallPlatform() {
     platform::InstallDeviceHelper(GameConfig::URL_Store);
     platform::InstallOnlineServices();
+    platform::InstallAdPlugin();
 }
 
 MainEnter& CreateFirstScene() {
