@@ -1,18 +1,101 @@
 #pragma once
 
-#include <string>
-
+#include "Host/Graphics/Texture.h"
 #include "MainGame/Core/Base/VelkSingleton.h"
+#include "MainGame/Data/Items/RewardData.h"
+#include "MainGame/Data/Save/EventInfo.h"
+#include "MainGame/Game/Event/EventSectionConfig.h"
+#include "MainGame/Game/Event/EventUtil.h"
 
 namespace sumlace {
 
 /// The timed events: their downloaded packs, and which of them is the current one.
 class EventService : public VelkSingleton<EventService> {
 public:
+    static constexpr char EVENT_CONFIG_NAME[] = "Data.txt";
+    static constexpr char EVENT_BACKGROUND[] = "EventBackground.png";
+    static constexpr char EVENT_LEVEL_DIRECTORY[] = "Level";
+
+    /// Asks the server for its events and fetches their packs, in the background and once in a run.
+    void Init();
+
+    // The current event (EventService.cpp)
+
+    /// Moves on to another event if the current one is over, and loads the current one's configuration. A screen calls
+    /// this before it asks the questions below.
+    void CheckAvailableEvent();
+    /// Switches to the first saved event that is running, if any is.
+    void CheckNextAvailableEvent();
+    static std::optional<EventInfo> GetAvailableEvent(uint32_t nowUtc, const std::vector<EventInfo>& eventInfos);
+    void ClearEventGameData();
+    /// Forgets the events that have ended, and deletes their folders.
+    void DeleteUnusedFile();
+
+    int CurEventId() const;
+    void SetCurEventId(int id);
+    bool IsCurEventAvailable() const;
+    /// The player is too new for events.
+    bool IsLockFormalEvent() const;
+    /// True once for each event, when its invitation may be shown.
+    bool IsShowEventPanelPop();
+    bool IsFinishAllLevel();
+    /// Seconds; 0 unless the event is running.
+    uint32_t GetEventRemainTime() const;
+    std::string GetEventTitle() const;
+
     /// -1 while no event is loaded.
     int GetCurEventLevelCount() const;
     /// The file of a level of the current event; empty when there is none.
     std::string GetEventLevelConfigPath(int levelIndex) const;
+    std::string GetLeveConfig(int levelIndex) const;
+    /// Nothing when there is no such level. Coins or hints without a positive number are ItemType::None.
+    std::optional<RewardData> GetRewardItem(int levelIndex) const;
+    /// -1 while no event is loaded.
+    int GetTotalRewardHintCount() const { return GetTotalReward(ItemType::Hint); }
+    int GetTotalRewardCoinCount() const { return GetTotalReward(ItemType::Coin); }
+
+    /// Decodes a picture of the current pack anew. Empty when it is missing or broken.
+    host::Texture GetSpriteInLocal(const std::string& assetName) const;
+    host::Texture GetEventBackgroundSprite() const { return GetSpriteInLocal(EVENT_BACKGROUND); }
+    /// For the developer tools: a line for each pack on the device.
+    std::string GetLocalAssetCompletelyCheat() const;
+
+    // The packs (EventServicePacks.cpp)
+
+    /// Downloads and installs every enabled event.
+    void CheckEvent(const EventUtil::EventList& data);
+    void DownloadAssetPackage(const std::string& fileName, const std::string& url, int size,
+                              std::function<void(const std::string&)> callback);
+    /// Replaces the saved entry of that id, and puts it last.
+    void AddEventInfo(const EventInfo& eventInfo);
+    void UpdateBadge(int eventId, const std::string& assetPath, uint32_t startTime, uint32_t endTime);
+
+    static std::optional<EventInfo> GetEventInfo(int id, const std::string& path);
+    static std::optional<EventSectionConfig> GetEventPackageConfig(const std::string& assetPackagePath);
+    /// The three grades of a badge, 1 to 3, share one picture.
+    static std::string GetBadgeUrl(int badgeLevelIndex, const std::string& path);
+    static std::string GetEventAssetPackagePath(int eventId);
+    static std::string GetEventConfigPath(int eventId);
+    /// "" for a missing file. Throws std::runtime_error for one that can't be read.
+    static std::string ReadFile(const std::string& filePath);
+
+    /// Makes Init delete all event data first.
+    void SetDeleteAllEventFile() { _isDeleteAllEventFile = true; }
+    void DeleteAllEvent();
+    void DeleteAllEventData();
+    void DeleteAllBadgeData();
+    /// Deletes an empty folder inside "Event/Asset".
+    static void DeleteFile(const std::string& targetPath);
+
+private:
+    std::optional<EventInfo> CurEventInfo() const;
+    int GetTotalReward(ItemType type) const;
+    void InstallPack(int id, const std::string& archive);
+    /// Does nothing unless the folder is inside "Event/Asset".
+    static void DeleteAssetFolder(const std::string& path);
+
+    std::optional<EventSectionConfig> _curEventSectionConfig;
+    bool _isDeleteAllEventFile = false;
 };
 
 }  // namespace sumlace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host/Runtime/Routine.h"
+
+/// The two requests of the timed events: the list, and a pack. Callbacks run on the main thread.
+namespace sumlace::EventUtil {
+
+inline constexpr char EVENT_ASSET_DIR[] = "Event";
+
+/// One event of the server's list.
+struct RequestEventInfoResponseDataInfo {
+    std::string name;
+    std::string resource;  ///< The address of its pack.
+    int id = 0;
+    int size = 0;    ///< Of the pack, in bytes.
+    int enable = 0;  ///< Only 1 counts.
+};
+using EventList = std::vector<RequestEventInfoResponseDataInfo>;
+
+std::string RequestEventInfoUrl();
+/// Calls back only when the server has answered with a list.
+void RequestEventInfo(host::Lifetime owner, std::function<void(const EventList&)> callback);
+
+/// Calls back with the path of the stored archive, or with "" when it didn't arrive in exactly that size.
+host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
+                              std::function<void(const std::string&)> callback);
+
+}  // namespace sumlace::EventUtil
