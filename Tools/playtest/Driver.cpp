@@ -17,6 +17,7 @@
 #include "Host/Runtime/Settings.h"
 #include "Host/Runtime/Time.h"
 #include "Host/Scene/DrawOrder.h"
+#include "MainGame/UI/Panel/PanelCatalog.h"
 #include "Tools/playtest/Targets.h"
 
 namespace sumlace::playtest {
@@ -151,6 +152,11 @@ void Driver::Drag(const std::string& from, const std::string& to) {
 void Driver::Type(const std::string& text) {
     if (!host::Input::Focus()) throw Failure("no input field has the focus");
     Act([&] { host::Input::TextInput(text); });
+}
+
+void Driver::Open(const std::string& panelName) {
+    if (!_started) throw Failure("the game has not been started");
+    Act([&] { PanelCatalog::OpenSample(panelName); });
 }
 
 void Driver::TapAt(host::Vec2 point) {

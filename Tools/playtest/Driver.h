@@ -61,6 +61,8 @@ public:
     void Tap(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     void Type(const std::string& text);
+    /// Opens a panel by its class name, with its sample data.
+    void Open(const std::string& panelName);
 
     void TapAt(host::Vec2 point);
     void DragBetween(host::Vec2 from, host::Vec2 to);

@@ -66,6 +66,7 @@ constexpr Command Commands[] = {
     {"tap", [](Call& call) { call.driver.Tap(call.Word()); }},
     {"drag", Drag},
     {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
+    {"open", [](Call& call) { call.driver.Open(call.Word()); }},
     {"dump", [](Call& call) { call.output = call.driver.Dump(); }},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
 };

@@ -16,6 +16,7 @@
 #include "MainGame/UI/Widgets/SlideCommon.h"
 #include "MainGame/UI/Widgets/SwitchBase.h"
 #include "MainGame/UI/Widgets/TestOutline.h"
+#include "Platform/Ads/AdPlugin.h"
 #include "Tests/MainGame/UI/UITest.h"
 
 namespace sumlace {
@@ -48,6 +49,7 @@ TEST_F(WidgetTest, APressShrinksTheButtonAndHoldsItsPulse) {
 }
 
 TEST_F(WidgetTest, AVideoButtonReportsOnceOrSaysThatNoneIsReady) {
+    platform::InstallAdPlugin();
     auto& button = *Show("ButtonGreen").Get<BtnCommon>();
     int rewards = 0;
     for (int bindings = 0; bindings < 2; ++bindings) {
@@ -58,7 +60,6 @@ TEST_F(WidgetTest, AVideoButtonReportsOnceOrSaysThatNoneIsReady) {
     EXPECT_EQ(host::Scene::FindComponent<ImgToast>()->TextContent->GetText(),
               LanguageService::Instance().GetText(GLanguageKey::toast_no_ad));
 
-    TestManager::Instance().Product = false;
     AdManager::Instance().CheatSkipAd = true;
     Tap(Middle(button));
     Advance(1);
@@ -181,7 +182,7 @@ TEST_F(WidgetTest, TheBannerWritesLargeTotalsInThousands) {
 }
 
 TEST_F(WidgetTest, ACoinBurstCountsWhenTheFirstCoinLandsAndCallsBackAfterTheLast) {
-    PoolManager::Instance().CreateObjectPool("COIN_ITEM_POOL", "coinitem", 1, 50);
+    PoolManager::Instance().Init();
     CoinService::Instance().Init();
     CoinBanner& banner = *host::Scene::FindComponent<CoinBanner>();
     const auto flying = [&] { return banner.Object().GetAllInChildren<CoinItem>().size(); };
