@@ -5,7 +5,7 @@
 namespace sumlace {
 
 host::Color ColorInfo::ToColor() const {
-    return Util::ColorHtmlString("#" + HtmlString, Alpha);
+    return Util::ColorHtmlString(HtmlString, Alpha);
 }
 
 namespace UIConfig {

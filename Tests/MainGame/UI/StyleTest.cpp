@@ -34,9 +34,10 @@ TEST_F(StyleTest, TheThemeIsSavedAndMapsRolesAndSprites) {
         const char* icon;
         const char* gameIcon;
     };
-    for (const Case& c : {Case{ThemeWhite, CorrectMain, CorrectMain, "bg_down_game", "ic_hint", "ic_hint"},
-                          Case{ThemeDark, DarkCorrectMain, DarkCorrectMain, "bg_down_dark", "ic_hint_white", "ic_hint_white"},
-                          Case{ThemeGreen, CorrectMain, GreenCorrectMain, "bg_down_game", "ic_hint", "ic_hint_white"}}) {
+    for (const Case& c :
+         {Case{ThemeWhite, CorrectMain, CorrectMain, "bg_down_game", "ic_hint", "ic_hint"},
+          Case{ThemeDark, DarkCorrectMain, DarkCorrectMain, "bg_down_dark", "ic_hint_white", "ic_hint_white"},
+          Case{ThemeGreen, CorrectMain, GreenCorrectMain, "bg_down_game", "ic_hint", "ic_hint_white"}}) {
         Theme().ChangeThemeManually(c.theme);
         Restart();
         Theme().Init();
@@ -48,7 +49,8 @@ TEST_F(StyleTest, TheThemeIsSavedAndMapsRolesAndSprites) {
         EXPECT_EQ(Theme().GetThreeIconSprite(IconType::IC_Hint).Name(), c.gameIcon);
 
         for (const auto& entry : host::EnumEntries<BgType>()) EXPECT_TRUE(Theme().GetThemeBg(BgType(entry.value)));
-        for (const auto& entry : host::EnumEntries<IconType>()) EXPECT_TRUE(Theme().GetIconSprite(IconType(entry.value)));
+        for (const auto& entry : host::EnumEntries<IconType>())
+            EXPECT_TRUE(Theme().GetIconSprite(IconType(entry.value)));
     }
 }
 
@@ -74,8 +76,19 @@ TEST_F(StyleTest, ThemedWidgetsFollowAChangeButColoursSetByCodeStay) {
     EXPECT_EQ(fixed.GetColor().a, 0.5f);
 }
 
+TEST_F(StyleTest, RolesGiveTheirColourAndAlpha) {
+    EXPECT_EQ(ColorOf(PrimaryMain), host::Color::Parse("#0079ff"));
+    EXPECT_EQ(ColorOf(DarkQuestionVice), host::Color::Parse("#f7e58f")->WithAlpha(0.5f));
+
+    auto& text = host::Scene::Create("Text").Add<TextBase>();
+    text.SetColorType(TextBase::TextColor::Red);
+    text.SetColorType(TextBase::TextColor::Other);
+    EXPECT_EQ(text.GetColor(), host::Color::Parse("#db1f0e"));
+}
+
 TEST_F(StyleTest, MalformedRolesAreRefused) {
-    for (const char* text : {"", "Blue", "themed", "dark BgMain", "themed BgMain/BgVice", "BgMain/", "None/None/None/None"}) {
+    for (const char* text :
+         {"", "Blue", "themed", "dark BgMain", "themed BgMain/BgVice", "BgMain/", "None/None/None/None"}) {
         EXPECT_FALSE(ThemedRole::Parse(text)) << text;
     }
 }
@@ -134,14 +147,16 @@ TEST_F(StyleTest, TheWidgetSheetsShowEveryTextWhole) {
         for (const std::string name : {"WidgetSheet", "PopupSheet"}) {
             const host::SceneObject& sheet = Show(name);
             if (auto* star = sheet.GetInChildren<CellStar>()) star->TriggerOn();
-            if (auto* themeSwitch = sheet.FindDescendant("SwitchTheme")) themeSwitch->Get<SwitchBase>()->InitData(Theme().IsDark());
+            if (auto* themeSwitch = sheet.FindDescendant("SwitchTheme"))
+                themeSwitch->Get<SwitchBase>()->InitData(Theme().IsDark());
             if (name == "PopupSheet") ToastManager::Instance().ShowToast(GLanguageKey::toast_no_ad);
             Advance(0.1);
             for (const TextCommon* text : sheet.GetAllInChildren<TextCommon>()) {
                 EXPECT_FALSE(text->DrawnText().ends_with("...")) << text->Object().Path();
             }
             if (const char* shots = std::getenv("SUMLACE_SHOTS")) {
-                host::Renderer(1080, 1920).SavePng(std::filesystem::path(shots) / (name + host::EnumName(theme) + ".png"));
+                host::Renderer(1080, 1920)
+                    .SavePng(std::filesystem::path(shots) / (name + host::EnumName(theme) + ".png"));
             }
         }
     }

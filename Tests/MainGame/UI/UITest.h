@@ -25,8 +25,12 @@ protected:
 
     static host::Vec2 Middle(const host::Component& widget) { return widget.Object().ScreenRect().Center(); }
 
-    void Press(host::Vec2 point) { runtime->RunFrame([point] { host::Input::PointerDown(point); }); }
-    void Release(host::Vec2 point) { runtime->RunFrame([point] { host::Input::PointerUp(point); }); }
+    void Press(host::Vec2 point) {
+        runtime->RunFrame([point] { host::Input::PointerDown(point); });
+    }
+    void Release(host::Vec2 point) {
+        runtime->RunFrame([point] { host::Input::PointerUp(point); });
+    }
     void Tap(host::Vec2 point) {
         Press(point);
         Release(point);

@@ -53,7 +53,8 @@ TEST_F(WidgetTest, AVideoButtonReportsOnceOrSaysThatNoneIsReady) {
     auto& button = *Show("ButtonGreen").Get<BtnCommon>();
     int rewards = 0;
     for (int bindings = 0; bindings < 2; ++bindings) {
-        button.AddRewardedVideoListener(RewardedVideoType::DailyAddLife, [&](bool earned) { rewards += earned; }, true);
+        button.AddRewardedVideoListener(
+            RewardedVideoType::DailyAddLife, [&](bool earned) { rewards += earned; }, true);
     }
     Tap(Middle(button));
     EXPECT_EQ(rewards, 0);
@@ -173,7 +174,8 @@ TEST_F(WidgetTest, ASecondToastReplacesTheFirstForItsFullTime) {
 
 TEST_F(WidgetTest, TheBannerWritesLargeTotalsInThousands) {
     auto& banner = *Show("coinbanner").Get<CoinBanner>();
-    for (const auto& [coins, text] : {std::pair{9999, "9999"}, {10000, "10K"}, {12999, "12K"}, {2147483647, "2147483K"}}) {
+    for (const auto& [coins, text] :
+         {std::pair{9999, "9999"}, {10000, "10K"}, {12999, "12K"}, {2147483647, "2147483K"}}) {
         StatusUtil::Coin.Set(coins);
         banner.RefreshCoinCount(true);
         Advance(0.6);
@@ -210,7 +212,8 @@ TEST_F(WidgetTest, RotationsAndFlipsKeepTheirPace) {
     int turns = 0;
     int flips = 0;
     YAnim::SelfRotateLoop2D(rays, YAnim::Diraction::anticlockwise, 90, [&] { ++turns; });
-    YAnim::FlipCard2D(rays, [&] { ++flips; }, 360, 2, [&] { flips += 10; });
+    YAnim::FlipCard2D(
+        rays, [&] { ++flips; }, 360, 2, [&] { flips += 10; });
     Advance(9);
     YAnim::DisableAnimation(rays, YAnim::AnimName::SelfRotateLoop2D);
     Advance(4);
