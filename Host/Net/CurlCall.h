@@ -1,0 +1,39 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include "Host/Net/HttpExchange.h"
+
+namespace host {
+
+/// An exchange as libcurl runs it. Network thread only.
+class CurlCall {
+public:
+    CurlCall(CURLM* multi, std::shared_ptr<HttpExchange> exchange);
+    CurlCall(const CurlCall&) = delete;
+    CurlCall& operator=(const CurlCall&) = delete;
+    ~CurlCall();
+
+    CURL* Handle() const { return _easy.get(); }
+    HttpExchange& Exchange() const { return *_exchange; }
+    void Finish(CURLcode result);
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(_easy.get(), option, value);
+    }
+    void SetLimits();
+    void SetHeadersAndBody();
+    void AddHeaderLine(const std::string& line);
+    std::optional<int64_t> ContentLength() const;
+    static size_t OnData(char* data, size_t size, size_t count, void* call);
+
+    CURLM* _multi;
+    std::shared_ptr<HttpExchange> _exchange;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
+    char _error[CURL_ERROR_SIZE] = {};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+}  // namespace host

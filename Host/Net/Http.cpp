@@ -1,0 +1,79 @@
+#include "Host/Net/Http.h"
+
+#include <algorithm>
+
+#include "Host/Base/AppStatic.h"
+#include "Host/Net/NetworkThread.h"
+#include "Host/Runtime/Application.h"
+#include "Host/Runtime/Time.h"
+
+namespace host {
+namespace {
+
+using Failure = HttpResponse::Failure;
+
+struct Connectivity {
+    std::atomic<bool> offline = false;
+};
+
+// Header values come from servers too, a session token for one.
+bool CouldEndItsLine(const std::pair<std::string, std::string>& header) {
+    return (header.first + header.second).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+std::shared_ptr<HttpExchange> Begin(HttpRequest sent, std::function<void(const HttpResponse&)> onReply) {
+    auto exchange = std::make_shared<HttpExchange>(std::move(sent), std::move(onReply));
+    if (Time::IsVirtual()) exchange->FollowVirtualClock();
+
+    const HttpRequest& request = exchange->Request();
+    if (!Application::IsWebAddress(request.url)) {
+        exchange->Fail(Failure::Refused, "The address is not http or https");
+    } else if (std::any_of(request.headers.begin(), request.headers.end(), CouldEndItsLine)) {
+        exchange->Fail(Failure::Refused, "A header holds a line break");
+    } else if (AppStatic<Connectivity>().offline) {
+        exchange->Fail(Failure::Network, "The network is not reachable");
+    } else {
+        AppStatic<NetworkThread>().Add(exchange);
+    }
+    return exchange;
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpRequest request) {
+    _exchange = Begin(std::move(request), [this, owner = Lifetime(*this)](const HttpResponse& response) {
+        PostToMainThread(owner, [this, response] { _response = response; });
+    });
+}
+
+HttpTransfer::~HttpTransfer() {
+    Cancel();
+}
+
+WaitUntil HttpTransfer::Finished() const {
+    return WaitUntil([this] { return IsDone(); });
+}
+
+float HttpTransfer::Progress() const {
+    return _exchange->Progress();
+}
+
+void HttpTransfer::Cancel() {
+    if (_exchange->HasEnded()) return;
+    _exchange->Fail(Failure::Cancelled, "The request was cancelled");
+    AppStatic<NetworkThread>().Wake();
+}
+
+void Http::Send(HttpRequest request, std::function<void(const HttpResponse&)> onReply) {
+    Begin(std::move(request), std::move(onReply));
+}
+
+void Http::SetOffline(bool offline) {
+    AppStatic<Connectivity>().offline = offline;
+}
+
+Http::Reachability Http::NetworkReachability() {
+    return AppStatic<Connectivity>().offline ? Reachability::NotReachable : Reachability::LocalNetwork;
+}
+
+}  // namespace host

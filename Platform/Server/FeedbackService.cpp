@@ -1,0 +1,109 @@
+#include "Platform/Server/FeedbackService.h"
+
+#include <fmt/chrono.h>
+
+#include "Host/Base/Files.h"
+#include "Host/Base/Json.h"
+#include "Host/Base/Md5.h"
+#include "Host/Base/Strings.h"
+#include "Host/Runtime/Settings.h"
+#include "Host/Runtime/Time.h"
+#include "Platform/Server/SealedToken.h"
+#include "Platform/ServiceData.h"
+
+namespace platform::FeedbackService {
+namespace {
+
+using host::Json;
+
+constexpr char UploadPurpose[] = "upload";
+constexpr int64_t TokenLifeSeconds = 24 * 60 * 60;
+constexpr char AttachmentPath[] = "/attachments/";
+constexpr char AttachmentPrefix[] = "attachment-";
+
+struct FileKind {
+    std::string_view magic, extension, mediaType;
+};
+
+const FileKind& KindOf(std::string_view bytes) {
+    static constexpr FileKind Kinds[] = {
+        {"\x89PNG", ".png", "image/png"},
+        {"\xFF\xD8\xFF", ".jpg", "image/jpeg"},
+        {"", ".bin", "application/octet-stream"},
+    };
+    return *std::find_if(std::begin(Kinds), std::end(Kinds), [&](auto& kind) { return bytes.starts_with(kind.magic); });
+}
+
+int64_t Now() {
+    return static_cast<int64_t>(host::Time::UnixTime());
+}
+
+bool IsDigestOf(const std::string& digest, const std::string& text) {
+    return SealedToken::SameSecret(digest, host::Md5Hex(text));
+}
+
+std::string Salted(const std::string& text) {
+    return text + host::Settings::String("services.md5_key");
+}
+
+ServerReply IssueToken(const ServerRequest& request) {
+    const std::string key = host::Settings::String("services.signing_key");
+    if (!IsDigestOf(request.Field("signature"), request.Field("uid") + key + request.Field("pkg"))) {
+        return ServerReply::Forbidden();
+    }
+    const int64_t expiry = Now() + TokenLifeSeconds;
+    return ServerReply::Json({{"data",
+                               {{"token", SealedToken::Issue(UploadPurpose, std::to_string(expiry))},
+                                {"date_expired", fmt::format("{:%F %T}", fmt::gmtime(std::time_t{expiry}))}}}});
+}
+
+ServerReply KeepAttachment(const ServerRequest& request, const std::string& root) {
+    const std::string token = request.Field("token");
+    const auto expiry = host::ParseNumber<int64_t>(SealedToken::Open(UploadPurpose, token).value_or(""));
+    if (!expiry || *expiry < Now() || !IsDigestOf(request.Field("md5"), Salted(token))) return ServerReply::Forbidden();
+    const std::string bytes = request.Field("file");
+    if (bytes.empty()) return ServerReply::BadRequest();
+
+    const std::string name = fmt::format("{}{}{}", AttachmentPrefix, ServiceData::RandomHex(), KindOf(bytes).extension);
+    host::WriteFileAtomically(Folder() / name, bytes);
+    return ServerReply::Json({{"data", {{"url", root + AttachmentPath + name}}}});
+}
+
+ServerReply ShowAttachment(const ServerRequest& request) {
+    const std::string name = request.Leaf();
+    if (!name.starts_with(AttachmentPrefix) || !host::IsPlainFileName(name)) return ServerReply::NotFound();
+    const std::optional<std::string> bytes = host::ReadFile(Folder() / name);
+    return bytes ? ServerReply{200, *bytes, std::string(KindOf(*bytes).mediaType)} : ServerReply::NotFound();
+}
+
+ServerReply KeepFeedback(const ServerRequest& request) {
+    std::optional<Json> feedback = request.JsonBody();
+    if (!feedback) return ServerReply::BadRequest();
+    const Json time = feedback->value("time", Json());
+    const Json signature = feedback->value("signature", Json());
+    if (!time.is_number_integer() || !signature.is_string() ||
+        !IsDigestOf(signature.get<std::string>(), Salted(host::DumpJson(time)))) {
+        return ServerReply::Forbidden();
+    }
+    feedback->erase("signature");
+    const std::string name = fmt::format("feedback-{:%Y%m%d-%H%M%S}-{:.8}.json", fmt::gmtime(std::time_t{Now()}),
+                                         ServiceData::RandomHex());
+    host::WriteFileAtomically(Folder() / name, host::DumpJson(*feedback, 2));
+    return ServerReply::Json({{"ret", 200}, {"msg", "ok"}});
+}
+
+}  // namespace
+
+void AddRoutes(LocalServer& server) {
+    server.Route("POST", "/api/v1/token", IssueToken);
+    server.Route("POST", "/api/v1/uploadFeedBackFile",
+                 [&server](const ServerRequest& request) { return KeepAttachment(request, server.Root()); });
+    server.Route("GET", std::string(AttachmentPath) + '*', ShowAttachment);
+    server.Route("POST", "/api/v2/feedbackinsert", KeepFeedback);
+}
+
+std::filesystem::path Folder() {
+    return ServiceData::Folder() / "Feedback";
+}
+
+}  // namespace platform::FeedbackService

@@ -1,0 +1,82 @@
+#include "Platform/Server/GameService.h"
+
+#include "Host/Base/AppStatic.h"
+#include "Host/Base/Json.h"
+#include "Platform/Analytics/Journal.h"
+#include "Platform/Server/SealedToken.h"
+#include "Platform/ServiceData.h"
+
+namespace platform::GameService {
+namespace {
+
+using host::Json;
+
+constexpr char SessionPurpose[] = "session";
+
+struct ServerJournal : Journal {
+    ServerJournal() : Journal("server") {}
+};
+
+void Note(std::string_view call, const Json& details) {
+    host::AppStatic<ServerJournal>().Write(call, details);
+}
+
+ServerReply Register(const ServerRequest& request) {
+    const std::string client = request.Header("X-CLIENT");
+    const std::string package = request.Field("package_name");
+    if (client.empty() || package.empty()) return ServerReply::Forbidden();
+
+    const int userId = std::stoi(ServiceData::RandomHex().substr(0, 7), nullptr, 16) + 1;
+    Note("register", {{"id", userId}, {"client", client}});
+    return ServerReply::Json({{"token", SealedToken::Issue(SessionPurpose, std::to_string(userId))},
+                              {"id", userId},
+                              {"package_name", package},
+                              {"version", client.substr(client.find('/') + 1)}});
+}
+
+ServerReply AcceptExtInfo(const ServerRequest& request) {
+    std::optional<Json> info = request.JsonBody();
+    if (!info) return ServerReply::BadRequest();
+    for (const char* token : {"apple_push_token", "firebase_push_token"}) {
+        if (info->contains(token)) (*info)[token] = Journal::Masked;
+    }
+    Note("ext_info", {{"params", *info}});
+    return ServerReply::Json(Json::object());
+}
+
+ServerReply AcceptEvents(const ServerRequest& request) {
+    const std::optional<Json> batch = request.JsonBody();
+    if (!batch || !batch->value("events", Json()).is_array()) return ServerReply::BadRequest();
+    Note("events", {{"params", *batch}});
+    return ServerReply::Json(Json::object());
+}
+
+ServerReply ListActivities(const ServerRequest&) {
+    return ServerReply::Json({{"activities", Json::array()}});
+}
+
+ServerReply AcceptReferrer(const ServerRequest& request) {
+    const std::string referrer = request.Field("referrer");
+    if (request.Field("packagename").empty() || referrer.empty()) return ServerReply::BadRequest();
+    Note("referrer", {{"referrer", referrer}});
+    return ServerReply::Json({{"ret", 200}, {"msg", "ok"}});
+}
+
+}  // namespace
+
+void AddRoutes(LocalServer& server) {
+    server.Route("POST", "/api/user/register", Register);
+    server.Route("POST", "/api/user/extInfo", RequireSession(AcceptExtInfo));
+    server.Route("POST", "/api/event", RequireSession(AcceptEvents));
+    server.Route("GET", "/api/activity", RequireSession(ListActivities));
+    server.Route("POST", "/packageLog/Instanceallreferrer.php", AcceptReferrer);
+}
+
+RouteHandler RequireSession(RouteHandler handler) {
+    return [handler](const ServerRequest& request) {
+        const bool known = SealedToken::Open(SessionPurpose, request.Header("X-KVX-SESSION-TOKEN")).has_value();
+        return known && !request.Header("X-CLIENT").empty() ? handler(request) : ServerReply::Forbidden();
+    };
+}
+
+}  // namespace platform::GameService

@@ -1,0 +1,99 @@
+#include "Platform/Server/HttpListener.h"
+
+#include <future>
+#include <list>
+
+#include <httplib.h>
+
+#include "Host/Base/Strings.h"
+
+namespace platform {
+namespace {
+
+constexpr char Loopback[] = "127.0.0.1";
+constexpr size_t MaxRequestBytes = 32 << 20;
+
+// A pool would keep idle threads around, and a few stalled requests would starve all the others.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> answer) override {
+        _running.remove_if([](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == Ready; });
+        _running.push_back(std::async(std::launch::async, std::move(answer)));
+    }
+    void shutdown() override { _running.clear(); }
+
+private:
+    static constexpr auto Ready = std::future_status::ready;
+
+    std::list<std::future<void>> _running;
+};
+
+ServerRequest RequestOf(const httplib::Request& received) {
+    ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
+    for (const auto& [name, value] : received.headers) request.headers[host::ToLowerAscii(name)] = value;
+    for (const auto& [name, value] : received.params) request.fields[name] = value;
+    for (const auto& [name, part] : received.files) request.fields[name] = part.content;
+    return request;
+}
+
+void Write(const ServerReply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    if (!reply.breakOff) return response.set_content(reply.body, reply.mediaType);
+    response.set_content_provider(reply.body.size(), reply.mediaType,
+                                  [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
+}
+
+}  // namespace
+
+class HttpListener::Server : public httplib::Server {
+public:
+    explicit Server(RouteHandler handler) {
+        new_task_queue = [] { return new ThreadPerConnection; };
+        // The default options would let a second copy of the game share the port and take half the requests.
+        set_socket_options([](int socket) {
+            const int on = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        set_tcp_nodelay(true);
+        set_keep_alive_max_count(1);
+        // Browsers open spare connections and say nothing, and quitting has to wait for those.
+        set_keep_alive_timeout(1);
+        set_payload_max_length(MaxRequestBytes);
+
+        const auto answer = [handler](const httplib::Request& request, httplib::Response& response) {
+            Write(handler(RequestOf(request)), response);
+        };
+        Get(".*", answer).Post(".*", answer).Delete(".*", answer);
+    }
+
+    int Bind(int preferredPort) {
+        const bool gotPreferred = preferredPort > 0 && bind_to_port(Loopback, preferredPort);
+        const int port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
+        if (port <= 0) throw std::runtime_error("The local server finds no port to listen on");
+        // With the library's backlog of five, a burst of requests would wait a second for TCP to try again.
+        ::listen(svr_sock_, SOMAXCONN);
+        return port;
+    }
+
+    // Unlike stop(), this also works before the listening thread has got going.
+    void StopAccepting(std::thread& listening) {
+        const int socket = svr_sock_.exchange(INVALID_SOCKET);
+        ::shutdown(socket, SHUT_RDWR);
+        listening.join();
+        ::close(socket);
+    }
+};
+
+HttpListener::HttpListener(int preferredPort, RouteHandler handler)
+    : _server(std::make_unique<Server>(std::move(handler))),
+      _port(_server->Bind(preferredPort)),
+      _thread([this] { _server->listen_after_bind(); }) {}
+
+HttpListener::~HttpListener() {
+    _server->StopAccepting(_thread);
+}
+
+}  // namespace platform

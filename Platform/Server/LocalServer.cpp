@@ -1,0 +1,117 @@
+#include "Platform/Server/LocalServer.h"
+
+#include <fmt/core.h>
+
+#include "Host/Base/AppStatic.h"
+#include "Host/Base/Files.h"
+#include "Host/Base/Log.h"
+#include "Host/Base/Strings.h"
+#include "Host/Runtime/Application.h"
+#include "Platform/ServiceData.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path PortFile() {
+    return ServiceData::Folder() / "port";
+}
+
+void RememberPort(int port) {
+    host::RunInBackground([port] {
+        try {
+            host::WriteFileAtomically(PortFile(), std::to_string(port));
+        } catch (const std::system_error& error) {
+            host::Log::Warning(std::string("The local server can't remember its port: ") + error.what());
+        }
+    });
+}
+
+/// The entry for exactly that path, else the one with the longest matching "*" pattern, else null.
+template <class Entry>
+const Entry* Match(const std::map<std::string, Entry>& entries, const std::string& path) {
+    if (const auto exact = entries.find(path); exact != entries.end()) return &exact->second;
+    const Entry* longest = nullptr;
+    for (const auto& [pattern, entry] : entries) {
+        if (pattern.ends_with('*') && path.starts_with(pattern.substr(0, pattern.size() - 1))) longest = &entry;
+    }
+    return longest;
+}
+
+}  // namespace
+
+LocalServer& LocalServer::Instance() {
+    return host::AppStatic<LocalServer>();
+}
+
+void LocalServer::Route(const std::string& method, const std::string& path, RouteHandler handler) {
+    const std::lock_guard lock(_mutex);
+    _routes[method][path] = std::move(handler);
+}
+
+void LocalServer::Start() {
+    if (_listener) return;
+    const int lastPort = host::ParseNumber<uint16_t>(host::ReadFile(PortFile()).value_or("")).value_or(0);
+    // Handlers read the root, and a request may come the moment the port is open.
+    const std::lock_guard lock(_mutex);
+    _listener.emplace(lastPort, [this](const ServerRequest& request) { return Answer(request); });
+    _root = fmt::format("http://127.0.0.1:{}", _listener->Port());
+    if (_listener->Port() != lastPort) RememberPort(_listener->Port());
+    host::Application::AtShutdown([this] { Stop(); });
+}
+
+void LocalServer::Stop() {
+    {
+        const std::lock_guard lock(_mutex);
+        _faults.clear();
+        _routes.clear();
+    }
+    _faultsChanged.notify_all();
+    _listener.reset();
+}
+
+void LocalServer::Stall(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    if (auto& fault = _faults[path]; !fault || fault->reply) fault = std::make_shared<Fault>();
+}
+
+void LocalServer::Fail(const std::string& path, ServerReply reply) {
+    const std::lock_guard lock(_mutex);
+    _faults[path] = std::make_shared<Fault>(Fault{std::move(reply)});
+    _faultsChanged.notify_all();
+}
+
+// The StalledWork ends here and not on the waiting threads, so that virtual time stands still from this moment on.
+void LocalServer::Restore(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _faults.erase(path);
+    _faultsChanged.notify_all();
+}
+
+void LocalServer::Observe(std::function<void(const ServerRequest&)> observer) {
+    const std::lock_guard lock(_mutex);
+    _observer = std::move(observer);
+}
+
+ServerReply LocalServer::Answer(const ServerRequest& request) {
+    try {
+        const RouteHandler handler = AwaitHandler(request);
+        return handler ? handler(request) : ServerReply::NotFound();
+    } catch (const std::exception& error) {
+        host::Log::Warning(fmt::format("The local server failed on {}: {}", request.path, error.what()));
+        return {500};
+    }
+}
+
+RouteHandler LocalServer::AwaitHandler(const ServerRequest& request) {
+    std::unique_lock lock(_mutex);
+    if (_observer) _observer(request);
+    while (const auto* found = Match(_faults, request.path)) {
+        if ((*found)->reply) return [reply = *(*found)->reply](const ServerRequest&) { return reply; };
+        (*found)->stalled.emplace_back();
+        _faultsChanged.wait(lock, [stall = std::weak_ptr(*found)] { return stall.expired(); });
+    }
+    const RouteHandler* handler = Match(_routes[request.method], request.path);
+    return handler ? *handler : RouteHandler();
+}
+
+}  // namespace platform

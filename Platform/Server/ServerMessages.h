@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "Host/Base/JsonFwd.h"
+
+namespace platform {
+
+struct ServerRequest {
+    /// "" when it was not sent. Header names match in any case.
+    std::string Header(std::string_view name) const;
+    /// A value of the query, of a form, or of a multipart form's part; "" when it was not sent.
+    std::string Field(const std::string& name) const;
+    /// The last segment of the path, which a route that ends in "*" was called for.
+    std::string Leaf() const { return path.substr(path.rfind('/') + 1); }
+    /// Nothing unless the body is a JSON object.
+    std::optional<host::Json> JsonBody() const;
+
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> headers;  ///< By lower-case name.
+    std::map<std::string, std::string> fields;
+    std::string body;
+};
+
+struct ServerReply {
+    static ServerReply Json(const host::Json& json);
+    static ServerReply BadRequest() { return {400}; }
+    static ServerReply Forbidden() { return {403}; }
+    static ServerReply NotFound() { return {404}; }
+
+    int status = 200;
+    std::string body;
+    std::string mediaType = "text/plain; charset=utf-8";
+    /// For tests: declares the whole body, and hangs up after half of it.
+    bool breakOff = false;
+};
+
+/// Runs on a thread of the server, possibly several at once. An exception out of it is a reply of status 500.
+using RouteHandler = std::function<ServerReply(const ServerRequest&)>;
+
+}  // namespace platform
