@@ -1,0 +1,39 @@
+#include "MainGame/Online/Net/MaskTokens.h"
+
+#include "Host/Base/Json.h"
+#include "Host/Base/Strings.h"
+
+namespace sumlace {
+namespace {
+
+constexpr char Mask[] = "***";
+
+std::string MaskAfter(const std::string& text, std::string_view marker) {
+    const size_t found = host::ToLowerAscii(text).find(marker);
+    return found == std::string::npos ? text : text.substr(0, found + marker.size()) + Mask;
+}
+
+void MaskValues(host::Json& json) {
+    // Feedback names the player by the first part of the session token, which is all of it when it has no "_".
+    if (json.is_string()) json = MaskAfter(json.get<std::string>(), "userid:");
+    if (!json.is_structured()) return;
+    for (const auto& member : json.items()) {
+        if (host::ToLowerAscii(member.key()).ends_with("token")) {
+            member.value() = Mask;
+        } else {
+            MaskValues(member.value());
+        }
+    }
+}
+
+}  // namespace
+
+std::string MaskTokens(const std::string& body) {
+    std::optional<host::Json> json = host::ParseJson(body);
+    // In a broken body there is no telling where a token ends.
+    if (!json) return MaskAfter(body, "token");
+    MaskValues(*json);
+    return host::DumpJson(*json);
+}
+
+}  // namespace sumlace

@@ -1,0 +1,58 @@
+#include "MainGame/Online/Net/NetInfoService.h"
+
+#include "Host/Base/Log.h"
+#include "Host/Runtime/Application.h"
+#include "MainGame/Core/Native/PlatformUtil.h"
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Online/Net/NetInfoUtil.h"
+#include "MainGame/Online/Net/OnMainThread.h"
+
+namespace sumlace {
+
+std::string NetInfoService::LocalAccountToken() const {
+    return StatusUtil::AccountToken.Get();
+}
+
+void NetInfoService::SetLocalAccountToken(const std::string& token) {
+    StatusUtil::AccountToken.Set(token);
+}
+
+void NetInfoService::GetLocalAccountToken(host::Lifetime owner, TokenAction onComplete) {
+    const TokenAction answer = [owner, onComplete](const std::string& token) {
+        if (onComplete && owner.IsAlive()) onComplete(token);
+    };
+    if (const std::string token = LocalAccountToken(); !token.empty()) return answer(token);
+
+    _lstRequestTokenCache.push_back(answer);
+    if (std::exchange(_isRequestTokenProgress, true)) return;
+    RequestToken([this](const std::string& token) {
+        _isRequestTokenProgress = false;
+        // Taken out first: after a failure a caller may ask again, and then waits for the new request.
+        for (const TokenAction& waiting : std::exchange(_lstRequestTokenCache, {})) {
+            host::Guarded("a caller waiting for the session", [&] { waiting(token); });
+        }
+    });
+}
+
+void NetInfoService::GetRequestHeaderAsyn(host::Lifetime owner,
+                                          std::function<void(const host::HttpFields&)> onComplete) {
+    GetLocalAccountToken(owner, OnMainThread(owner, [this, onComplete](const std::string& token) {
+        host::HttpFields headers = GetRequestHeader();
+        headers.emplace_back("X-KVX-SESSION-TOKEN", token);
+        headers.emplace_back("X-COUNTRY", PlatformUtil::GetCurrentCountry());
+        onComplete(headers);
+    }));
+}
+
+host::HttpFields NetInfoService::GetRequestHeader() const {
+    return {{"X-CLIENT", "android/" + host::Application::Version()}};
+}
+
+void NetInfoService::RequestToken(TokenAction onComplete) {
+    NetInfoUtil::RequestToken(GetRequestHeader(), [this, onComplete](const std::optional<std::string>& token) {
+        if (token && !token->empty()) SetLocalAccountToken(*token);
+        onComplete(LocalAccountToken());
+    });
+}
+
+}  // namespace sumlace
