@@ -60,7 +60,8 @@ HttpBody HttpBody::Multipart(const std::vector<Part>& parts) {
     std::string bytes;
     for (const Part& part : parts) {
         bytes += "--" + boundary + "\r\nContent-Disposition: form-data; name=" + Quoted(part.name);
-        if (part.fileName) bytes += "; filename=" + Quoted(*part.fileName) + "\r\nContent-Type: application/octet-stream";
+        if (part.fileName)
+            bytes += "; filename=" + Quoted(*part.fileName) + "\r\nContent-Type: application/octet-stream";
         bytes.append("\r\n\r\n").append(part.bytes).append("\r\n");
     }
     bytes += "--" + boundary + "--\r\n";

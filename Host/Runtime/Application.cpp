@@ -12,6 +12,10 @@ std::string Version() {
     return SUMLACE_VERSION;
 }
 
+std::string Identifier() {
+    return "game.sumlace";
+}
+
 const std::filesystem::path& DataFolder() {
     return AppStatic<AppState>().options.dataFolder;
 }

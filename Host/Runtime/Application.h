@@ -8,6 +8,8 @@
 namespace host::Application {
 
 std::string Version();
+/// The package name by which services know the app.
+std::string Identifier();
 /// The persistent data folder. It exists and is open to its owner only.
 const std::filesystem::path& DataFolder();
 /// The device's culture name, such as "zh-TW".

@@ -26,9 +26,8 @@ public:
         _journal.Write("start", {{"environment", production ? "production" : "sandbox"}});
         // No advertisement ever brought a player here, so the install is attributed once, as organic.
         if (!_journal.IsFirstRun() || !_config.onAttributionChanged) return;
-        host::RunInBackground([this] {
-            _config.onAttributionChanged({.trackerName = "Organic", .network = "Organic", .adid = Adid()});
-        });
+        host::RunInBackground(
+            [this] { _config.onAttributionChanged({.trackerName = "Organic", .network = "Organic", .adid = Adid()}); });
     }
 
     void GetGoogleAdId(std::function<void(const std::string&)> onId) override {
@@ -40,11 +39,13 @@ public:
         Json details = {{"name", event.token}, {"params", ToJsonObject(event.callbackParameters)}};
         if (event.revenue) details.update(ToJson(*event.revenue));
         _journal.Write("event", details);
-        if (_config.onEventSuccess) host::RunInBackground([this, token = event.token] { _config.onEventSuccess(token); });
+        if (_config.onEventSuccess)
+            host::RunInBackground([this, token = event.token] { _config.onEventSuccess(token); });
     }
 
     void TrackAdRevenue(const AdRevenue& ad) override {
-        Json details = {{"source", ad.source}, {"network", ad.network}, {"unit", ad.adUnit}, {"placement", ad.placement}};
+        Json details = {
+            {"source", ad.source}, {"network", ad.network}, {"unit", ad.adUnit}, {"placement", ad.placement}};
         details.update(ToJson(ad.revenue));
         _journal.Write("ad_revenue", details);
     }

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 #include <sys/sysinfo.h>
-#include <sys/utsname.h>
 
 #include "Host/Base/Files.h"
 #include "Host/Base/Log.h"
 #include "Host/Runtime/Application.h"
+#include "Host/Runtime/SystemInfo.h"
 #include "Host/Runtime/Time.h"
 
 namespace platform {
@@ -41,11 +41,9 @@ ExitLog::ExitLog() : _file(host::Application::DataFolder() / "exits.json") {
 }
 
 std::string ExitLog::Report() const {
-    utsname system{};
-    uname(&system);
-    return host::DumpJson({{"mobileName", fmt::format("Desktop {}", system.machine)},
+    return host::DumpJson({{"mobileName", host::SystemInfo::DeviceModel()},
                            {"mobileMomory", DescribeMemory()},
-                           {"mobileSystemVersion", fmt::format("{} {}", system.sysname, system.release)},
+                           {"mobileSystemVersion", host::SystemInfo::OperatingSystem()},
                            {"exitHistorys", _exits}});
 }
 

@@ -86,8 +86,8 @@ ServerReply KeepFeedback(const ServerRequest& request) {
         return ServerReply::Forbidden();
     }
     feedback->erase("signature");
-    const std::string name = fmt::format("feedback-{:%Y%m%d-%H%M%S}-{:.8}.json", fmt::gmtime(std::time_t{Now()}),
-                                         ServiceData::RandomHex());
+    const std::string name =
+        fmt::format("feedback-{:%Y%m%d-%H%M%S}-{:.8}.json", fmt::gmtime(std::time_t{Now()}), ServiceData::RandomHex());
     host::WriteFileAtomically(Folder() / name, host::DumpJson(*feedback, 2));
     return ServerReply::Json({{"ret", 200}, {"msg", "ok"}});
 }

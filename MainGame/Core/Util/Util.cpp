@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include <malloc.h>
-#include <sys/utsname.h>
 
 #include "Host/Base/Log.h"
 #include "Host/Base/Strings.h"
 #include "Host/Input/Input.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Screen.h"
+#include "Host/Runtime/SystemInfo.h"
 
 namespace sumlace::Util {
 namespace {
@@ -76,10 +76,9 @@ int GetDecimalPlace(int number, int place) {
 }
 
 float PlatformVersion() {
-    utsname system{};
-    uname(&system);
-    host::Log::Info(fmt::format("{} {}", system.sysname, system.release));
-    return host::ParseNumber<float>(system.release).value_or(0);
+    const std::string system = host::SystemInfo::OperatingSystem();
+    host::Log::Info(system);
+    return host::ParseNumber<float>(host::SplitViews(system, " ").back()).value_or(0);
 }
 
 bool RandomBool() {

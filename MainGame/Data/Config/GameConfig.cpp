@@ -94,6 +94,14 @@ std::string FeedbackRoot() {
     return Root("services.feedback_root");
 }
 
+std::string FileRoot() {
+    return Root("services.file_root");
+}
+
+std::string AttributionRoot() {
+    return Root("services.attribution_root");
+}
+
 std::string FEEDBACK_URL() {
     return FeedbackRoot() + "/api/v2/feedbackinsert";
 }
@@ -113,6 +121,10 @@ std::string URL_Terms() {
 
 std::string MD5_Key() {
     return host::Settings::String("services.md5_key");
+}
+
+std::string SigningKey() {
+    return host::Settings::String("services.signing_key");
 }
 
 std::string EncryptKeyWord() {

@@ -66,8 +66,10 @@ std::string URL_PRODUCT_ROOT();
 std::string URL_TEST_ROOT();
 /// One of the two, by the kind of build that the app started as.
 std::string MAIN_URL();
-/// The feedback service, without a final "/".
+/// The feedback service, the file service and the attribution log, without a final "/".
 std::string FeedbackRoot();
+std::string FileRoot();
+std::string AttributionRoot();
 std::string FEEDBACK_URL();
 std::string URL_Store();
 std::string URL_Privacy();
@@ -75,6 +77,7 @@ std::string URL_Terms();
 
 // Secrets: never log them.
 std::string MD5_Key();
+std::string SigningKey();
 std::string EncryptKeyWord();
 
 }  // namespace sumlace::GameConfig

@@ -10,6 +10,8 @@
 #include "MainGame/Data/Items/UserInfoManager.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Flow/GameControllerBase.h"
+#include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 
@@ -46,7 +48,8 @@ Param LvId(const GameLevelInfo& level) {
 }
 
 Param BoardSide() {
-    return {"type", 0};
+    const GameControllerBase* game = GameManager::Instance().CurGameController();
+    return {"type", game && game->GetLevelGameData() ? game->GameLayoutLength() : 0};
 }
 
 Param Mode(const GameLevelInfo& level) {
@@ -63,7 +66,7 @@ Param EventName() {
 }
 
 Param EventId() {
-    return {"event_id", EventService::Instance().CurEventId()};
+    return {"event_id", StatusUtil::CurEventId.Get()};
 }
 
 /// The level and its board, then `details`, then the mode.
@@ -193,7 +196,10 @@ void AnalyticManager::OnGameRestart(const GEvent_Game_Restart&) {
 void AnalyticManager::OnChangeLevel(const GEvent_Game_Change_Level& event) {
     if (!_currentGameLevelInfo) return;
     const GameLevelInfo& level = *_currentGameLevelInfo;
-    Log(Key::difficulty_switch, {Lv(level), Difficulty(event.preGameLevel), LvId(level), BoardSide(),
+    Log(Key::difficulty_switch, {Lv(level),
+                                 Difficulty(event.preGameLevel),
+                                 LvId(level),
+                                 BoardSide(),
                                  {"difficulty_new", LowerName(event.gameLevel)}});
     BeginAttempt();
     ++_difficultSwitchCount;

@@ -24,6 +24,7 @@ private:
     void OnGameComplete(const GEvent_Game_Complete& event);
     void OnCompletePanelClose(const GEvent_Game_Complete_Panel_Close&);
     void OnItemUpdate(const GEvent_Item_Info_Update& event);
+    void OnUseHint(const GEvent_Use_Hint&);
     void OnRateUs(const GEvent_Rate_Us& event);
     void OnOpenEventPanel(const GEvent_Open_Event_Panel& event);
     void OnOpenDailyPanel(const GEvent_Open_Daily_Panel&);

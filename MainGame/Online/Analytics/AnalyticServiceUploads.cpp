@@ -15,7 +15,6 @@
 #include "MainGame/Online/Net/NetworkTool.h"
 #include "MainGame/Online/Net/NetworkUtil.h"
 #include "MainGame/Online/Net/OnMainThread.h"
-#include "MainGame/Online/Net/ServiceUrl.h"
 #include "MainGame/Online/Sdk/ThinkingDataSdk.h"
 
 namespace sumlace {
@@ -27,7 +26,8 @@ constexpr char ServerEventTag[] = "NetWorkController";
 
 struct CorviEvent {
     Json ToJson() const {
-        return {{"createdAt", createdAt}, {"eventType", eventType}, {"cliVer", cliVer}, {"params", ToJsonObject(params)}};
+        return {
+            {"createdAt", createdAt}, {"eventType", eventType}, {"cliVer", cliVer}, {"params", ToJsonObject(params)}};
     }
 
     int64_t createdAt;
@@ -84,7 +84,7 @@ void AnalyticService::AdjustGetGoogleAdIdCallback(const std::string& googleAdId)
 void AnalyticService::AdjustAttributionChangedCallback(const TextDic& attributionDic) {
     const std::string referrer = DeviceUuid() + '_' + host::DumpJson(ToJsonObject(attributionDic));
     NetworkUtil::SendPostRequest<NetworkUtil::ResponseData>(
-        ServiceUrl("services.attribution_root", "/packageLog/Instanceallreferrer.php"),
+        GameConfig::AttributionRoot() + "/packageLog/Instanceallreferrer.php",
         host::HttpBody::Form({{"packagename", host::Application::Identifier()}, {"referrer", referrer}}),
         LogAttributionReply);
 }

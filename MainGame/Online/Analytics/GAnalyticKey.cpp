@@ -1,5 +1,7 @@
 #include "MainGame/Online/Analytics/GAnalyticKey.h"
 
+#include <algorithm>
+
 #include "MainGame/Data/Tables/TemplateService.h"
 
 namespace sumlace::GAnalyticKey {

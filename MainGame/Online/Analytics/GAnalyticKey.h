@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "MainGame/Online/Sdk/ParamValue.h"
 
 // The catalogue of analytics events, in the order of the developers' list.
@@ -34,6 +36,8 @@ inline constexpr std::string_view AllKeys[] = {SUMLACE_ANALYTIC_KEYS(SUMLACE_LIS
 /// The only events that also go to Facebook.
 inline constexpr std::string_view fbLogEventList[] = {SUMLACE_MILESTONES(SUMLACE_LIST_KEY, stage_clear)};
 #undef SUMLACE_LIST_KEY
+
+bool IsListed(std::span<const std::string_view> list, std::string_view name);
 
 /// One entry of the developers' list, which shows what a test build has logged.
 struct AnalyticKeyItem {

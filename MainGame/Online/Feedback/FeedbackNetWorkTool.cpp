@@ -4,10 +4,10 @@
 #include "Host/Runtime/Application.h"
 #include "MainGame/Core/Native/PlatformUtil.h"
 #include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Net/JsonFields.h"
 #include "MainGame/Online/Net/NetworkUtil.h"
 #include "MainGame/Online/Net/OnMainThread.h"
-#include "MainGame/Online/Net/ServiceUrl.h"
 
 namespace sumlace::FeedbackNetWorkTool {
 
@@ -23,17 +23,17 @@ void UploadAttachResponseData::Read(const host::Json& body) {
 }
 
 std::string REQUEST_TOKEN_URL() {
-    return ServiceUrl("services.file_root", "/api/v1/token");
+    return GameConfig::FileRoot() + "/api/v1/token";
 }
 
 std::string UPLOAD_FEEDBACK_URL() {
-    return ServiceUrl("services.file_root", "/api/v1/uploadFeedBackFile");
+    return GameConfig::FileRoot() + "/api/v1/uploadFeedBackFile";
 }
 
 void RequestToken(host::Lifetime owner, std::function<void(const std::string&, const std::string&)> callback) {
     const std::string uid = PlatformUtil::GetUUIDInKeychain().value_or("");
     const std::string package = host::Application::Identifier();
-    const std::string signature = Util::CalculateMD5Hash(uid + host::Settings::String("services.signing_key") + package);
+    const std::string signature = Util::CalculateMD5Hash(uid + GameConfig::SigningKey() + package);
 
     const auto onReply = [callback](const std::optional<GetTokenResponseData>& reply) {
         const GetTokenResponsetDataInfo info = reply && reply->data ? *reply->data : GetTokenResponsetDataInfo{};

@@ -9,6 +9,8 @@
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
+#include "MainGame/Screens/Dialogs/PanelPopPushRewardData.h"
+#include "MainGame/UI/Panel/UIController.h"
 
 namespace sumlace {
 namespace {
@@ -41,7 +43,11 @@ bool IsUpgrade(const std::string& type) {
            WholeNumber(type) == static_cast<int>(FireBaseMessageType::Upgrade);
 }
 
-void ShowRewardPopup(int, const std::string&) {}
+void ShowRewardPopup(int coins, const std::string& text) {
+    UIController::CreateControllerAndShowPanel(
+        "PanelPopPushReward", UILevel::PopUI, /*animation=*/false,
+        PanelPopPushRewardData{.strDes = text, .CoinValue = coins, .ItemWay = ItemWay::Push});
+}
 
 /// Letters of any script count as word characters.
 bool HasOnlyWordCharactersOr(std::string_view text, std::string_view others) {

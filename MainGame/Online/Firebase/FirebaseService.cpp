@@ -12,6 +12,8 @@
 #include "MainGame/Online/Net/JsonUtlis.h"
 #include "MainGame/Online/Net/OnMainThread.h"
 #include "MainGame/Online/Net/SyncDataNetWorkTool.h"
+#include "MainGame/Screens/Dialogs/PanelPopUpdateData.h"
+#include "MainGame/UI/Panel/UIController.h"
 
 namespace sumlace {
 namespace {
@@ -36,10 +38,14 @@ FirebaseService::FirebaseUpdateInfo ParseUpdateOffer(const std::string& json) {
     };
     const std::optional<int> forced = host::ParseNumber<int>(host::Trim(textOf("forced_updating")));
     if (!forced) throw std::invalid_argument("forced_updating is not a whole number");
-    return {.UpdateText = textOf("update_text"), .CanClose = forced == 0, .UpgdateVersion = textOf("upgdate_to_version")};
+    return {
+        .UpdateText = textOf("update_text"), .CanClose = forced == 0, .UpgdateVersion = textOf("upgdate_to_version")};
 }
 
-void ShowUpdatePopup(const FirebaseService::FirebaseUpdateInfo&) {}
+void ShowUpdatePopup(const FirebaseService::FirebaseUpdateInfo& update) {
+    UIController::CreateControllerAndShowPanel("PanelPopUpdate", UILevel::PopUI, /*animation=*/true,
+                                               PanelPopUpdateData{.FirebaseUpdateInfo = update});
+}
 
 }  // namespace
 
@@ -51,7 +57,8 @@ void FirebaseService::InitSDK() {
         AnalyticService::Instance().TETrackMessageReceived(message.data);
         FireBasePushManager::Instance().DealMessage(message);
     });
-    firebase.TokenReceiveSuccessCallBack.Add([](const std::string& token) { AnalyticService::Instance().UserSet(token); });
+    firebase.TokenReceiveSuccessCallBack.Add(
+        [](const std::string& token) { AnalyticService::Instance().UserSet(token); });
     firebase.InitSDK();
 }
 

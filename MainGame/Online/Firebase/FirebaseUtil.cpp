@@ -118,7 +118,10 @@ void FirebaseUtil::InitDefaultValuesAndFetch(const ParamDic& defaultValueDic) {
 
 void FirebaseUtil::OnFetchEnd(RemoteConfigSdk::FetchEnd end) {
     using enum RemoteConfigSdk::FetchEnd;
-    VelkLog::StaticLog(LogTag, "Remote Cofig Fetch {0}", end == Cancelled ? "Cancel" : end == Faulted ? "Fe" : "Succeed");
+    VelkLog::StaticLog(LogTag, "Remote Cofig Fetch {0}",
+                       end == Cancelled ? "Cancel"
+                       : end == Faulted ? "Fe"
+                                        : "Succeed");
     RemoteConfigSdk& config = Sdk<RemoteConfigSdk>();
     if (config.LastFetchStatus() != RemoteConfigSdk::FetchStatus::Success) return;
 

@@ -34,6 +34,7 @@ private:
     using ItemList = std::vector<ItemPtr>;
 
     struct NetImgCache {
+        void AddUser(const host::Handle<host::RawImage>& widget);
         /// Forgets the widgets that no longer show the texture, and says whether any is left.
         bool HaveUser();
 

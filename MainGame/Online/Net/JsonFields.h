@@ -17,4 +17,7 @@ void ReadMember(const host::Json& object, const char* name, bool& field);
 const host::Json* ObjectMember(const host::Json& object, const char* name);
 const host::Json* ArrayMember(const host::Json& object, const char* name);
 
+/// Throws std::runtime_error for a text that is not a JSON object.
+host::Json ReadJsonObject(std::string_view text);
+
 }  // namespace sumlace

@@ -3,7 +3,8 @@
 #include "Host/Base/Json.h"
 #include "Host/Base/Log.h"
 #include "Host/Base/Strings.h"
-#include "MainGame/Core/Base/VelkLog.h"
+#include "MainGame/Core/Util/ClassName.h"
+#include "MainGame/Core/Util/Format.h"
 #include "MainGame/Online/Net/JsonFields.h"
 
 /// Between ordered dictionaries and JSON text. Failures go to the log. Include this from sources only.
@@ -39,7 +40,7 @@ Dic<T1, T2> JsonToDic(std::string_view json) {
                 if (!key) throw std::runtime_error('"' + name + "\" is not a number");
                 dictionary.emplace_back(*key, value.template get<T2>());
             } else {
-                host::Log::Warning("@JsonUtlis JsonToDic un handle type = " + VelkLog::detail::ClassName(typeid(T1)) + "!");
+                host::Log::Warning("@JsonUtlis JsonToDic un handle type = " + SimpleClassName(typeid(T1)) + "!");
             }
         }
     } catch (const std::exception& error) {

@@ -37,11 +37,11 @@ void NetInfoService::GetLocalAccountToken(host::Lifetime owner, TokenAction onCo
 void NetInfoService::GetRequestHeaderAsyn(host::Lifetime owner,
                                           std::function<void(const host::HttpFields&)> onComplete) {
     GetLocalAccountToken(owner, OnMainThread(owner, [this, onComplete](const std::string& token) {
-        host::HttpFields headers = GetRequestHeader();
-        headers.emplace_back("X-KVX-SESSION-TOKEN", token);
-        headers.emplace_back("X-COUNTRY", PlatformUtil::GetCurrentCountry());
-        onComplete(headers);
-    }));
+                             host::HttpFields headers = GetRequestHeader();
+                             headers.emplace_back("X-KVX-SESSION-TOKEN", token);
+                             headers.emplace_back("X-COUNTRY", PlatformUtil::GetCurrentCountry());
+                             onComplete(headers);
+                         }));
 }
 
 host::HttpFields NetInfoService::GetRequestHeader() const {

@@ -48,7 +48,8 @@ void Request(const std::shared_ptr<const Attempts>& attempts, int retry) {
     host::Http::Send(attempts->request, [attempts, retry](const host::HttpResponse& response) {
         const std::optional<host::Json> body = AcceptedBody(response, attempts->receiver);
         if (body || retry <= 0) return attempts->receiver.deliver(body ? &*body : nullptr);
-        Util::Delay(host::Lifetime::App(), attempts->retryInterval, [attempts, retry] { Request(attempts, retry - 1); });
+        Util::Delay(host::Lifetime::App(), attempts->retryInterval,
+                    [attempts, retry] { Request(attempts, retry - 1); });
     });
 }
 

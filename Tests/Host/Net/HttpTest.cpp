@@ -1,0 +1,231 @@
+#include <future>
+#include <latch>
+#include <thread>
+
+#include <httplib.h>
+
+#include "Host/Net/Http.h"
+#include "Host/Runtime/Background.h"
+#include "Host/Runtime/Time.h"
+#include "Tests/Support/HostTest.h"
+
+namespace host {
+namespace {
+
+using Failure = HttpResponse::Failure;
+using httplib::Request;
+using httplib::Response;
+
+/// Serves on loopback from the moment it is made. Add the routes first.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : _server(server), port(server.bind_to_any_port("127.0.0.1")) {
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) std::this_thread::yield();
+    }
+    ~Serving() {
+        _server.stop();
+        _thread.join();
+    }
+
+private:
+    httplib::Server& _server;
+    std::thread _thread;
+
+public:
+    const int port;
+};
+
+class HttpTest : public HostTest {
+protected:
+    HttpTest() {
+        server.Get("/text", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });
+        server.Get("/redirect", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+        server.Get("/stall", [this](const Request&, Response&) {
+            const StalledWork stalled;
+            arrived.count_down();
+            released.wait();
+        });
+    }
+    ~HttpTest() override {
+        runtime.reset();
+        released.count_down();
+    }
+
+    std::string Url(const std::string& path) {
+        if (!serving) serving.emplace(server);
+        return "http://127.0.0.1:" + std::to_string(serving->port) + path;
+    }
+
+    HttpResponse Fetch(HttpRequest request) {
+        const HttpTransfer transfer(std::move(request));
+        EXPECT_TRUE(runtime->AdvanceUntil([&] { return transfer.IsDone(); }, 200));
+        return transfer.Response();
+    }
+
+    void UseRealClock() {
+        options.virtualUnixTime.reset();
+        Restart();
+    }
+
+    std::latch arrived{1};
+    std::latch released{1};
+    httplib::Server server;
+    std::optional<Serving> serving;
+};
+
+TEST_F(HttpTest, SendsMethodsHeadersAndBodiesAsGiven) {
+    Request seen;
+    const auto keep = [&](const Request& request, Response&) { seen = request; };
+    server.Post("/", keep).Delete("/", keep);
+
+    Fetch({HttpMethod::Post, Url("/"), {{"X-Full", "a b"}}, HttpBody::Form({{"q", "a&b=c +é"}, {"empty", ""}})});
+    EXPECT_EQ(seen.body, "q=a%26b%3Dc+%2B%C3%A9&empty=");
+    EXPECT_EQ(seen.get_header_value("X-Full"), "a b");
+    EXPECT_FALSE(seen.has_header("Accept"));
+
+    const std::string awkward("\r\n--part-boundary-0000000000000000--\r\n\0x", 40);
+    Fetch({HttpMethod::Post, Url("/"), {}, HttpBody::Multipart({{"file", awkward, "a\"\r\n.png"}, {"token", "t"}})});
+    EXPECT_EQ(seen.get_file_value("file").content, awkward);
+    EXPECT_EQ(seen.get_file_value("file").filename, "a%22%0D%0A.png");
+    EXPECT_EQ(seen.get_file_value("token").content, "t");
+
+    Fetch({HttpMethod::Delete, Url("/")});
+    EXPECT_EQ(seen.method, "DELETE");
+}
+
+TEST_F(HttpTest, TellsEveryKindOfOutcomeApart) {
+    server.Get("/half", [](const Request&, Response& response) {
+        response.set_content_provider(10, "text/plain", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("12345", 5);
+            return false;
+        });
+    });
+    const std::string secret = "file://" + (folder.Path() / "secret").string();
+    WriteFileAtomically(folder.Path() / "secret", "secret");
+
+    const struct {
+        HttpRequest request;
+        Failure failure;
+        int status;
+        std::string body;
+    } cases[] = {
+        {{.url = Url("/text")}, Failure::None, 200, "hello"},
+        {{.url = Url("/redirect?to=/text")}, Failure::None, 200, "hello"},
+        {{.url = Url("/missing")}, Failure::None, 404},
+        {{.url = Url("/half")}, Failure::Incomplete, 200, "12345"},
+        {{.url = Url("/text"), .maxBodyBytes = 4}, Failure::TooLarge},
+        {{.url = Url("/text"), .downloadTo = folder.Path() / "no/such/folder"}, Failure::Disk},
+        {{.url = "http://127.0.0.1:1/"}, Failure::Network},
+        {{.url = secret}, Failure::Refused},
+        {{.url = Url("/redirect?to=" + secret)}, Failure::Refused, 302},
+        {{.url = Url("/redirect?to=ftp://127.0.0.1:1/")}, Failure::Refused, 302},
+        {{.url = Url("/text"), .headers = {{"X-Token", "a\r\nX-Evil: 1"}}}, Failure::Refused},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.request.url);
+        const HttpResponse response = Fetch(expected.request);
+        EXPECT_EQ(response.failure, expected.failure) << response.error;
+        EXPECT_EQ(response.status, expected.status);
+        EXPECT_EQ(response.body, expected.body);
+        EXPECT_EQ(response.error.empty(), response.IsSuccess());
+    }
+}
+
+TEST_F(HttpTest, DownloadReplacesTheFile) {
+    const auto file = folder.Path() / "download";
+    WriteFileAtomically(file, "something longer");
+    const HttpTransfer transfer({.url = Url("/text"), .downloadTo = file});
+    ASSERT_TRUE(runtime->AdvanceUntil([&] { return transfer.IsDone(); }));
+    EXPECT_EQ(ReadFile(file), "hello");
+    EXPECT_EQ(transfer.Response().body, "");
+    EXPECT_EQ(transfer.Response().contentLength, 5);
+    EXPECT_EQ(transfer.Progress(), 1);
+}
+
+TEST_F(HttpTest, LoopbackIgnoresTheProxyAndOfflineReachesNothing) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    EXPECT_TRUE(Fetch({.url = Url("/text")}).IsSuccess());
+    unsetenv("http_proxy");
+
+    Http::SetOffline(true);
+    EXPECT_EQ(Fetch({.url = Url("/text")}).failure, Failure::Network);
+}
+
+TEST_F(HttpTest, RepliesComeOnAWorkerInTheOrderOfTheirRequests) {
+    std::latch secondAnswered(1);
+    server.Get("/first", [&](const Request&, Response&) { secondAnswered.wait(); });
+    server.set_logger([&](const Request& request, const Response&) {
+        if (request.path == "/second") secondAnswered.count_down();
+    });
+    std::vector<std::string> order;
+    for (const std::string path : {"/first", "/second"}) {
+        Http::Send({.url = Url(path)}, [&, path, main = std::this_thread::get_id()](const HttpResponse&) {
+            EXPECT_NE(std::this_thread::get_id(), main);
+            order.push_back(path);
+        });
+    }
+    Advance(0.1);
+    EXPECT_EQ(order, (std::vector<std::string>{"/first", "/second"}));
+    serving.reset();
+}
+
+TEST_F(HttpTest, AStalledRequestTimesOutInVirtualTimeAndHoldsUpNoOther) {
+    const HttpTransfer stalled({.url = Url("/stall"), .timeOutSeconds = 20});
+    EXPECT_TRUE(Fetch({.url = Url("/text")}).IsSuccess());
+    ASSERT_TRUE(runtime->AdvanceUntil([&] { return stalled.IsDone(); }));
+    EXPECT_EQ(stalled.Response().failure, Failure::TimedOut);
+    EXPECT_NEAR(Time::Unscaled(), 20, 0.1);
+
+    // The server is still stalling. Time must stand still for the next request all the same.
+    EXPECT_TRUE(Fetch({.url = Url("/text"), .timeOutSeconds = 1}).IsSuccess());
+}
+
+TEST_F(HttpTest, CancelEndsTheTransfer) {
+    HttpTransfer transfer({.url = Url("/stall")});
+    Advance(1);
+    transfer.Cancel();
+    Advance(0.1);
+    EXPECT_EQ(transfer.Response().failure, Failure::Cancelled);
+}
+
+TEST_F(HttpTest, OnTheRealClockARequestTimesOut) {
+    UseRealClock();
+    std::promise<Failure> outcome;
+    Http::Send({.url = Url("/stall"), .timeOutSeconds = 0.01},
+               [&](const HttpResponse& response) { outcome.set_value(response.failure); });
+    EXPECT_EQ(outcome.get_future().get(), Failure::TimedOut);
+    runtime.reset();
+}
+
+TEST_F(HttpTest, QuittingDoesNotWaitForARequestInFlight) {
+    UseRealClock();
+    Http::Send({.url = Url("/stall"), .timeOutSeconds = 1e6}, [](const HttpResponse&) { ADD_FAILURE(); });
+    arrived.wait();
+    runtime.reset();
+}
+
+TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer secure(certificate.get(), key.get());
+    ASSERT_TRUE(secure.is_valid());
+    const Serving selfSigned(secure);
+
+    const HttpResponse response = Fetch({.url = "https://127.0.0.1:" + std::to_string(selfSigned.port)});
+    EXPECT_EQ(response.status, 0);
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+}
+
+}  // namespace
+}  // namespace host

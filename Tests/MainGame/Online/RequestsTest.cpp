@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+
+#include "Host/Runtime/Time.h"
+#include "MainGame/Online/Net/JsonUtlis.h"
+#include "MainGame/Online/Net/NetInfoService.h"
+#include "MainGame/Online/Net/NetInfoUtil.h"
+#include "MainGame/Online/Net/NetworkUtil.h"
+#include "Tests/MainGame/Online/OnlineTest.h"
+
+namespace sumlace {
+namespace {
+
+using platform::ServerReply;
+using RequestsTest = OnlineTest;
+
+TEST_F(RequestsTest, NetworkToolTurnsEveryReplyIntoOneOutcome) {
+    const std::pair<ServerReply, Texts> cases[] = {
+        {{200, R"({"token":"s3cret","id":"7","code":0,"result":false,"extra":[1]})"}, {"200 true s3cret 7"}},
+        {{201, ""}, {"201 true  0"}},
+        {{200, "null"}, {"200 true  0"}},
+        {{200, R"({"id":7,"state":"DONE"})"}, {"200 true  0"}},
+        {{403}, {"403 false  0", "forbidden"}},
+        {{401}, {"401 false  0"}},
+        {{500, R"({"id":7})"}, {"500 false  0"}},
+        {{200, "  "}, {"nothing"}},
+        {{200, "[]"}, {"nothing"}},
+        {{200, R"({"token":"s3cret","id":)"}, {"nothing"}},
+        {{200, R"({"data":{"token":"s3cret"},"id":99999999999})"}, {"nothing"}},
+        {{200, std::string(100'000, '[')}, {"nothing"}},
+        {{.body = R"({"id":7}        )", .breakOff = true}, {"nothing"}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        Server().Fail("/any", reply);
+        Texts calls;
+        NetworkTool::SendGetRequest<NetInfoUtil::GetTokenResponseData>(
+            Url("/any"),
+            [&](const auto& record) {
+                calls.push_back(
+                    record ? fmt::format("{} {} {} {}", record->code, record->result, record->token, record->id)
+                           : "nothing");
+            },
+            {}, [&] { calls.push_back("forbidden"); });
+        Settle();
+        EXPECT_EQ(calls, expected) << reply.body.substr(0, 80);
+    }
+    EXPECT_TRUE(Logged("Request Failed InternalServerError"));
+    EXPECT_TRUE(Logged(R"(Request Success：{"token":"***")"));
+    EXPECT_FALSE(Logged("s3cret"));
+}
+
+TEST_F(RequestsTest, AnUnusableBodyIsNeverSent) {
+    NetworkTool::SendPostRequest(Url("/any"), PostParam::FromJson(5), [](const auto&) { ADD_FAILURE(); });
+    NetworkUtil::SendPostRequest<NetworkUtil::ResponseData>(Url("/any"), {}, [](const auto&) { ADD_FAILURE(); });
+    Settle();
+    EXPECT_TRUE(Requests("/any").empty());
+    EXPECT_TRUE(Logged("invalid Param,type：number"));
+    EXPECT_TRUE(Logged("Invalid Param Type: null"));
+}
+
+TEST_F(RequestsTest, NetworkUtilRetriesAndDeliversOneResult) {
+    std::vector<std::optional<int>> results;
+    NetworkUtil::NetworkConfig<NetworkUtil::ResponseData> config{
+        {.Url = Url("/any"), .Param = ParamDic{{"a", 1}}, .TimeOut = 5, .Retry = 2, .RetryInterval = 1.5f},
+        [&](const auto& reply) { results.push_back(reply ? std::optional(reply->ret) : std::nullopt); }};
+
+    Server().Stall("/any");
+    NetworkUtil::SendPostRequest(config);
+    ASSERT_TRUE(runtime->AdvanceUntil([&] { return !results.empty(); }));
+    EXPECT_NEAR(host::Time::Unscaled(), 3 * 5 + 2 * 1.5, 0.2);
+    EXPECT_EQ(Requests("/any").size(), 3u);
+    EXPECT_EQ(Requests("/any").back().body, R"({"a":1})");
+
+    // "DONE" is no record here, and a record ends the attempts even when it is a refusal.
+    Server().Fail("/any", {200, "DONE"});
+    NetworkUtil::SendPostRequest(config);
+    Advance(1);
+    Server().Fail("/any", {200, R"({"ret":500})"});
+    Advance(30);
+    EXPECT_EQ(Requests("/any").size(), 5u);
+    EXPECT_EQ(results, (std::vector<std::optional<int>>{std::nullopt, 500}));
+}
+
+TEST_F(RequestsTest, RawBytesComeWhateverTheStatus) {
+    Server().Fail("/page", {404, "no such picture"});
+    Texts results;
+    for (const std::string& url : {Url("/page"), std::string("http://127.0.0.1:1/")}) {
+        NetworkUtil::SendGetImageRequest(url, [&](const auto& bytes) { results.push_back(bytes.value_or("nothing")); });
+    }
+    Settle();
+    EXPECT_EQ(results, (Texts{"no such picture", "nothing"}));
+}
+
+TEST_F(RequestsTest, JsonToDicKeepsWhatItReadBeforeAFault) {
+    EXPECT_EQ((JsonUtlis::JsonToDic<int, std::string>(R"({"1":"a","x":"b","2":"c"})")),
+              (JsonUtlis::Dic<int, std::string>{{1, "a"}}));
+    EXPECT_TRUE(Logged("@JsonUtlis parse json error !@"));
+    EXPECT_EQ((JsonUtils::DicToJson<int, std::string>({{2, "b"}, {1, "a"}})), R"({"2":"b","1":"a"})");
+}
+
+TEST_F(RequestsTest, CallersShareOneRegistrationWhoseTokenLastsAcrossRuns) {
+    Texts answers;
+    const auto ask = [&](host::Lifetime owner, const std::string& name) {
+        NetInfoService::Instance().GetLocalAccountToken(owner, [&answers, name](const std::string& token) {
+            EXPECT_EQ(token, StatusUtil::AccountToken.Get());
+            answers.push_back(name + (token.empty() ? " failed" : ""));
+        });
+    };
+
+    Server().Fail("/api/user/register", {200, "{}"});
+    ask(this, "a");
+    ask(host::Trackable(), "gone");
+    ask(this, "b");
+    Settle();
+    Server().Restore("/api/user/register");
+    ask(this, "c");
+    ask(this, "d");
+    Settle();
+    EXPECT_EQ(answers, (Texts{"a failed", "b failed", "c", "d"}));
+    EXPECT_FALSE(Logged(StatusUtil::AccountToken.Get()));
+
+    Restart();
+    ask(this, "at once");
+    EXPECT_EQ(answers.back(), "at once");
+    int status = 0;
+    bool gotHeaders = false;
+    NetInfoService::Instance().GetRequestHeaderAsyn(this, [&](const host::HttpFields& headers) {
+        gotHeaders = true;
+        NetworkTool::SendGetRequest<NetworkTool::ResponseData>(
+            Url("/api/activity"), [&](const auto& reply) { status = reply->code; }, headers);
+    });
+    EXPECT_FALSE(gotHeaders);
+    Settle();
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(Requests("/api/user/register").size(), 2u);
+    EXPECT_EQ(Requests("/api/activity").at(0).Header("X-CLIENT"), "android/" + host::Application::Version());
+    EXPECT_EQ(Requests("/api/activity").at(0).Header("X-COUNTRY"), "US");
+}
+
+}  // namespace
+}  // namespace sumlace
