@@ -29,7 +29,7 @@ FontType CellFont(int boardSize) {
 }
 
 host::Color Plain(ColorType role) {
-    return UIConfig::GetColor(role);
+    return UIConfig::ColorOf(role);
 }
 
 host::Color Themed(ColorType role) {

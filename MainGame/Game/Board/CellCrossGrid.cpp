@@ -139,8 +139,7 @@ void CellCrossGrid::SetRaised(bool isRaised) const {
 
 void CellCrossGrid::RefreshThemeColor() {
     if (!IsGird()) return;
-    const bool isDark = ThemeService::Instance().CurrentTheme() == ThemeType::ThemeDark;
-    _imgSlot->SetSprite(host::Sprite::Load(isDark ? "cell_slot_dark" : "cell_slot"));
+    _imgSlot->SetSprite(host::Sprite::Load(ThemeService::Instance().IsDark() ? "cell_slot_dark" : "cell_slot"));
     FinishAnimation();
     UpdateCurrentStatus(_status);
 }

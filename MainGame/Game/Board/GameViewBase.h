@@ -27,8 +27,6 @@ public:
     virtual void InitData(std::shared_ptr<LevelGameData> levelGameData, bool needReset);
     /// A restart, with a fresh copy of the level.
     void ResetData(std::shared_ptr<LevelGameData> levelGameData);
-    /// Stops all that moves and gives the cells and tiles back to their pools.
-    void ClearBoard();
     void RefreshPanelTheme(bool playAnimation);
 
     /// Makes one move towards the stored answer.
@@ -72,9 +70,12 @@ protected:
 
     void Update() override;
     void OnResized() override;
+    void OnDisable() override { ClearBoard(); }
     void OnDestroy() override { DestroyEvent(); }
 
 private:
+    /// Stops all that moves and gives the cells and tiles back to their pools.
+    void ClearBoard();
     void ResetGameView();
     void ResetCacheGameData();
     void FitToArea();

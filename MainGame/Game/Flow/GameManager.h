@@ -42,6 +42,7 @@ public:
     /// Null before the first game. It outlasts the game screen, disposed of.
     GameControllerBase* CurGameController() const { return _curGameController.get(); }
     GameStatus CurGameStatus() const { return _gameStatus; }
+    bool IsRunning() const { return _gameStatus == GameStatus::Running; }
     /// Running or paused.
     bool IsGameAvailable() const { return _gameStatus == GameStatus::Running || _gameStatus == GameStatus::Pause; }
 
