@@ -18,6 +18,7 @@
 #include "Host/Runtime/Time.h"
 #include "Host/Scene/DrawOrder.h"
 #include "MainGame/UI/Panel/PanelCatalog.h"
+#include "Tools/playtest/Board.h"
 #include "Tools/playtest/Targets.h"
 
 namespace sumlace::playtest {
@@ -157,6 +158,10 @@ void Driver::Type(const std::string& text) {
 void Driver::Open(const std::string& panelName) {
     if (!_started) throw Failure("the game has not been started");
     Act([&] { PanelCatalog::OpenSample(panelName); });
+}
+
+void Driver::Solve() {
+    playtest::Solve(*this);
 }
 
 void Driver::TapAt(host::Vec2 point) {

@@ -61,6 +61,8 @@ public:
     void Tap(const std::string& target);
     void Drag(const std::string& from, const std::string& to);
     void Type(const std::string& text);
+    /// Plays the stored answer of the open board (more in Board.h).
+    void Solve();
     /// Opens a panel by its class name, with its sample data.
     void Open(const std::string& panelName);
 

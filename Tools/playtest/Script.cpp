@@ -67,6 +67,7 @@ constexpr Command Commands[] = {
     {"drag", Drag},
     {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
     {"open", [](Call& call) { call.driver.Open(call.Word()); }},
+    {"solve", [](Call& call) { call.driver.Solve(); }},
     {"dump", [](Call& call) { call.output = call.driver.Dump(); }},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
 };

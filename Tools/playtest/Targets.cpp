@@ -3,10 +3,12 @@
 #include "Host/Input/Input.h"
 #include "Host/Input/PointerHandlers.h"
 #include "Host/Scene/Scene.h"
+#include "Tools/playtest/Board.h"
 
 namespace sumlace::playtest {
 
 std::vector<host::SceneObject*> FindTargets(const std::string& target) {
+    if (host::SceneObject* piece = FindBoardTarget(target)) return {piece};
     return host::Scene::FindAll(target);
 }
 

@@ -5,6 +5,7 @@
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Board/Daily/GameViewDaily.h"
 #include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/Screens/Game/PanelPopModeGuide.h"
 
 namespace sumlace {
 
@@ -13,7 +14,7 @@ void GameDailyController::StartGame(Level levelGameData, bool /*needReset*/, boo
     ResetDailyLife();
     if (StatusUtil::ShowDailyModeGuide.Get()) return;
     StatusUtil::ShowDailyModeGuide.Set(true);
-    GameScreen()->Controller().PushPanel("PanelPopDailyModeGuide", UILevel::PopUI, true);
+    GameScreen()->Controller().PushPanel<PanelPopDailyModeGuide>(UILevel::PopUI, true);
 }
 
 void GameDailyController::InitGameView(bool /*needReset*/) {

@@ -35,7 +35,7 @@ public:
     bool OpenEventGame();
     bool OpenDailyGame(int dailyLevelId);
 
-    /// The player is leaving the game screen. A level that is solved but still celebrating is counted now.
+    /// The player is leaving the game screen: disposes of the controller. A level that is solved but still celebrating is counted now.
     void LeaveGame();
 
     int GameLevelIndex() const { return _gameLevelInfo ? _gameLevelInfo->gameLevelIndex : 0; }
@@ -55,13 +55,15 @@ public:
 private:
     bool OpenGameByWay(ChangeLevelWay way, bool startSaveData);
     void StartGame(std::shared_ptr<LevelGameData> levelGameData, bool needReset, bool startSaveData);
+    void PrepareController(GameMode mode);
     void ShowSpecialModeGuideOnce();
     void ReturnToClassicFrom(GameMode mode);
 
     void OnGameSaveData();
     void OnGameFinish();
     void OnGameComplete();
-    void RecordCompletion();
+    void CountSolvedLevel();
+    int PlayTime() const;
 
     void OnApplicationTotalPause(const GEvent_Application_Pause&);
     void OnApplicationTotalQuit(const GEvent_Application_Quit&);
@@ -81,6 +83,7 @@ private:
     UIController _panelGameUIController;
     std::unique_ptr<GameControllerBase> _curGameController;
     bool _isNewDayFlag = false;
+    host::Timer _completionDelay;
 };
 
 }  // namespace sumlace

@@ -1,0 +1,261 @@
+#include "MainGame/Game/Flow/GameManager.h"
+
+#include <utility>
+
+#include "Host/Base/Log.h"
+#include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Items/CoinService.h"
+#include "MainGame/Data/Items/ItemUtil.h"
+#include "MainGame/Data/Items/UserInfoManager.h"
+#include "MainGame/Data/Language/GLanguageKey.h"
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Flow/CompletionPopup.h"
+#include "MainGame/Game/Flow/GameControllerFactory.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Player/PlayerManager.h"
+#include "MainGame/Game/Rank/RankController.h"
+#include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/Screens/Game/PanelPopModeGuide.h"
+#include "MainGame/UI/Toast/ToastManager.h"
+
+namespace sumlace {
+namespace {
+
+namespace EventBus = host::EventBus;
+
+/// Lets an interstitial cover the screen before the popup appears under it.
+constexpr double PopupDelayAfterInterstitial = 0.5;
+constexpr double CheatCompleteDelay = 0.1;
+
+/// The modes that share the one saved board.
+bool KeepsSavedBoard(GameMode mode) {
+    return mode == GameMode::Classic || mode == GameMode::Tutorial;
+}
+
+void PayEventReward() {
+    const EventService& events = EventService::Instance();
+    const int level = StatusUtil::EventGameIndex.Get();
+    const int levelCount = events.GetCurEventLevelCount();
+    if (level >= levelCount - 1) StatusUtil::EventGameIndex.Set(levelCount + 1);
+
+    const std::optional<RewardData> reward = events.GetRewardItem(level);
+    if (!reward) return;
+    if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
+    if (reward->ItemType == ItemType::Coin) ItemUtil::AddConsumableItem(ItemType::Coin, reward->Amount(), ItemWay::EventReward);
+}
+
+}  // namespace
+
+void GameManager::Init() {
+    _gameStatus = GameStatus::NotStart;
+    EventBus::Register(this, &GameManager::OnApplicationTotalPause);
+    EventBus::Register(this, &GameManager::OnApplicationTotalQuit);
+    EventBus::Register(this, &GameManager::OnApplicationTotalLossFocus);
+    EventBus::Register(this, &GameManager::OnPanelGamePause);
+    EventBus::Register(this, &GameManager::OnPanelGameResume);
+    EventBus::Register(this, &GameManager::OnPanelGameRestart);
+    EventBus::Register(this, &GameManager::OnPanelGameChangeLevel);
+    EventBus::Register(this, &GameManager::OnGameStartEvent);
+    EventBus::Register(this, &GameManager::OnGameEndEvent);
+    EventBus::Register(this, &GameManager::OnOpenNextGame);
+    EventBus::Register(this, &GameManager::OnGameStartDaily);
+    EventBus::Register(this, &GameManager::OnGameEndDaily);
+}
+
+bool GameManager::OpenGame() {
+    LevelManager& levels = LevelManager::Instance();
+    const bool hasSavedBoard = levels.CheckCacheDataAvailable();
+    return OpenGame(levels.GetCurrentGameLevelInfo(), hasSavedBoard ? levels.GetCacheLevelGameData() : nullptr, false);
+}
+
+bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, std::shared_ptr<LevelGameData> levelData, bool startSaveData) {
+    if (!gameLevelInfo) return false;
+    // Loaded for a resumed board too: that sets the descriptor's difficulty, and shows whether the board is its own.
+    const std::shared_ptr<LevelGameData> level = LevelManager::Instance().LoadLevelData(*gameLevelInfo);
+    if (!level) return false;
+    const bool isResumed = levelData && KeepsSavedBoard(gameLevelInfo->gameMode) && LevelManager::IsBoardOfLevel(*levelData, *level);
+    if (isResumed) *level = *levelData;
+
+    CountSolvedLevel();
+    _gameStatus = GameStatus::NotStart;
+    _gameLevelInfo = std::move(gameLevelInfo);
+    LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);
+    StartGame(level, isResumed, startSaveData);
+    AdManager::Instance().TriggerAllAd();
+    return true;
+}
+
+void GameManager::StartGame(std::shared_ptr<LevelGameData> levelGameData, bool needReset, bool startSaveData) {
+    _completionDelay.Cancel();
+    PrepareController(_gameLevelInfo->gameMode);
+    _curGameController->StartGame(std::move(levelGameData), needReset, startSaveData);
+    _gameStatus = GameStatus::Running;
+    EventBus::Send(GEvent_Game_Start_New{
+        .gameLevelInfo = _gameLevelInfo,
+        .playTime = needReset ? StatusUtil::ClassicProcGameTime.Get() : 0,
+        .isNewDay = std::exchange(_isNewDayFlag, false) || UserInfoManager::Instance().IsLastLoginNewDay(),
+    });
+}
+
+void GameManager::PrepareController(GameMode mode) {
+    if (_curGameController && !_curGameController->IsDisposed() && _curGameController->GetGameMode() == mode) return;
+    if (_curGameController) _curGameController->OnDispose();
+    _curGameController = GameControllerFactory::Instance().CreateController(mode);
+    _curGameController->OnGameFinish = [this] { OnGameFinish(); };
+    _curGameController->OnGameComplete = [this] { OnGameComplete(); };
+    _curGameController->OnGameSaveData = [this] { OnGameSaveData(); };
+}
+
+bool GameManager::OpenGameByWay(ChangeLevelWay way, bool startSaveData) {
+    // The level becomes the current one only once it has loaded.
+    const GameLevelInfoPtr info = LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false);
+    if (OpenGame(info, nullptr, startSaveData)) return true;
+    if (info && info->gameMode == GameMode::Event) ToastManager::Instance().ShowToast(GLanguageKey::toast_loading);
+    return false;
+}
+
+bool GameManager::OpenNextGame() {
+    PlayerManager::Instance().RefreshPlayerRankImmediate();
+    if (!OpenGameByWay(ChangeLevelWay::NextLevel, /*startSaveData=*/true)) return false;
+    ShowSpecialModeGuideOnce();
+    return true;
+}
+
+bool GameManager::OpenEventGame() {
+    if (!OpenGameByWay(ChangeLevelWay::ChangeToEvent, /*startSaveData=*/false)) return false;
+    ShowSpecialModeGuideOnce();
+    return true;
+}
+
+bool GameManager::OpenDailyGame(int dailyLevelId) {
+    if (!DateTime::IsValidDate(dailyLevelId / 10000, dailyLevelId / 100 % 100, dailyLevelId % 100)) {
+        host::Log::Error(Util::Format("There is no Daily level for {0}, which is no date", dailyLevelId));
+        return false;
+    }
+    PlayerManager::Instance().RefreshPlayerRankImmediate();
+    StatusUtil::LastDailyChallengeDate.Set(Util::DailyIntToString(dailyLevelId));
+    return OpenGameByWay(ChangeLevelWay::ChangeToDaily, /*startSaveData=*/false);
+}
+
+void GameManager::OnGameEndDaily(const GEvent_Game_End_Daily&) {
+    PlayerManager::Instance().RefreshPlayerRankImmediate();
+    ReturnToClassicFrom(GameMode::Daily);
+}
+
+void GameManager::ReturnToClassicFrom(GameMode mode) {
+    if (!_curGameController || _curGameController->GetGameMode() != mode) return;
+    OpenGameByWay(ChangeLevelWay::ChangeToClassic, /*startSaveData=*/false);
+}
+
+void GameManager::ShowSpecialModeGuideOnce() {
+    if (_curGameController->GetLevelGameData()->hiddenNumber <= 0 || StatusUtil::ShowEventModeGuide.Get()) return;
+    StatusUtil::ShowEventModeGuide.Set(true);
+    _panelGameUIController.PushPanel<PanelPopSpecialModeGuide>(UILevel::PopUI, true);
+}
+
+void GameManager::LeaveGame() {
+    CountSolvedLevel();
+    _gameStatus = GameStatus::NotStart;
+    if (_curGameController) _curGameController->OnDispose();
+}
+
+// A late request must not save a solved board, which could never be finished again.
+void GameManager::OnGameSaveData() {
+    if (IsGameAvailable() && KeepsSavedBoard(_gameLevelInfo->gameMode)) _curGameController->ExecuteSaveGameDataProgress();
+}
+
+int GameManager::PlayTime() const {
+    return _curGameController->GameScreen()->CurrentGamePlayTime();
+}
+
+void GameManager::OnGameFinish() {
+    if (!IsGameAvailable()) return;
+    EventBus::Send(GEvent_Game_Complete{.GamePlayTime = PlayTime()});
+    _gameStatus = GameStatus::Finish;
+    CoinService::Instance().RefreshCoin(/*animation=*/false);
+    if (_gameLevelInfo->gameMode == GameMode::Event) PayEventReward();
+    if (_gameLevelInfo->gameMode == GameMode::Daily) LevelManager::Instance().ForceUpdateDailyPlayerPrefs();
+}
+
+// The finish has already paid experience and rewards. However the celebration ends, the level must count exactly
+// once, or it could be played for them again.
+void GameManager::CountSolvedLevel() {
+    if (_gameStatus != GameStatus::Finish) return;
+    _gameStatus = GameStatus::End;
+    const GameLevelInfo& level = *_gameLevelInfo;
+    RankController::Instance().UpdateTaskProgress(level.gameType, level.gameMode, level.GetGameLevel());
+    LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);
+    LevelManager::Instance().UpdatePlayerPrefs();
+    if (KeepsSavedBoard(level.gameMode)) {
+        StatusUtil::ClassicProcGameData.Set("");
+        StatusUtil::ClassicProcGameTime.Set(0);
+    }
+    PlayerManager::Instance().UpdateLoginTime();
+}
+
+void GameManager::OnGameComplete() {
+    if (_gameStatus != GameStatus::Finish) return;
+    CountSolvedLevel();
+
+    AdManager& ads = AdManager::Instance();
+    const bool showsAd = ads.CheckShowInterstitialAvailable(InterstitialType::GameDone, /*checkAdLoaded=*/true);
+    ads.ShowInterstitial(InterstitialType::GameDone);
+    // Owned by the controller, so that the popup doesn't follow a player who has left meanwhile.
+    _completionDelay = host::Delay(*_curGameController, showsAd ? PopupDelayAfterInterstitial : 0,
+                                   [this] { PushCompletionPopup(_panelGameUIController, *_gameLevelInfo, PlayTime()); });
+}
+
+void GameManager::OnPanelGamePause(const GEvent_Game_Pause&) {
+    if (_gameStatus == GameStatus::Running) _gameStatus = GameStatus::Pause;
+}
+
+void GameManager::OnPanelGameResume(const GEvent_Game_Resume&) {
+    if (_gameStatus == GameStatus::Pause) _gameStatus = GameStatus::Running;
+}
+
+void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
+    if (!IsGameAvailable() && _gameStatus != GameStatus::Finish) return;
+    const std::shared_ptr<LevelGameData> level = LevelManager::Instance().LoadLevelData(*_gameLevelInfo);
+    if (!level) return;
+    _gameStatus = GameStatus::NotStart;
+    _curGameController->ResetGameView(level);
+    _gameStatus = GameStatus::Running;
+}
+
+void GameManager::OnApplicationTotalPause(const GEvent_Application_Pause&) {
+    PlayerManager::Instance().UpdateLoginTime();
+    OnApplicationTotalLossFocus({});
+}
+
+void GameManager::OnApplicationTotalLossFocus(const GEvent_Application_Loss_Focus&) {
+    if (IsRunning()) _curGameController->OnApplicationPauseRestart();
+}
+
+void GameManager::OnApplicationTotalQuit(const GEvent_Application_Quit&) {
+    CountSolvedLevel();
+}
+
+void GameManager::CheatComplete() {
+    if (!IsGameAvailable()) return;
+    OnGameFinish();
+    Util::Delay(this, CheatCompleteDelay, [this] { OnGameComplete(); });
+}
+
+void GameManager::CheatAutoSolve() {
+    if (!IsGameAvailable()) return;
+    _gameStatus = GameStatus::Running;
+    _curGameController->CheatAutoSolve();
+}
+
+void GameManager::CheatStopAutoSolve() {
+    if (_curGameController) _curGameController->CheatStopAutoSolve();
+}
+
+void GameManager::CheatJumpLevel(int levelIndex, GameType gameType) {
+    OpenGame(LevelManager::Instance().CheatJumpLevel(levelIndex, gameType), nullptr, false);
+}
+
+}  // namespace sumlace
