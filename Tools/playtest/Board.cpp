@@ -20,7 +20,8 @@ host::SceneObject* FindCell(const GameViewBase& board, std::string_view place) {
     const std::vector<std::string_view> parts = host::SplitViews(place, ",");
     if (parts.size() != 2) return nullptr;
     const Position pos{host::ParseNumber<int>(parts[0]).value_or(-1), host::ParseNumber<int>(parts[1]).value_or(-1)};
-    return board.CrossView().CheckGridAvailable(pos) ? &board.CrossView().GetCrossGridByPosition(pos)->Object() : nullptr;
+    return board.CrossView().CheckGridAvailable(pos) ? &board.CrossView().GetCrossGridByPosition(pos)->Object()
+                                                     : nullptr;
 }
 
 host::SceneObject* FindTile(const GameViewBase& board, std::string_view slot) {
@@ -77,8 +78,9 @@ host::SceneObject* FindBoardTarget(const std::string& target) {
 
 void WaitForTiles(Driver& driver) {
     driver.Wait(0.1);  // the opening animation starts a moment after the level
-    driver.Until([] { return std::ranges::none_of(OpenBoard().LetterView().SortAllGrids(true), &CellLetterGrid::IsBusy); },
-                 "the tiles to come to rest");
+    driver.Until(
+        [] { return std::ranges::none_of(OpenBoard().LetterView().SortAllGrids(true), &CellLetterGrid::IsBusy); },
+        "the tiles to come to rest");
 }
 
 void Place(Driver& driver, LetterData letter, const CellCrossGrid& cell) {

@@ -199,7 +199,8 @@ bool CrossViewBase::IsOnMisshapenLine(CellCrossGrid& grid) const {
         const Cells cells = LineThrough(grid, line);
         LineLetters answer;
         for (const CellCrossGrid* cell : cells) answer.emplace_back(cell->GridData().preferData);
-        if (Util::CheckEquationAvailable(answer) && !Util::CheckEquationAvailable(GetLettersByGrids(cells))) return true;
+        if (Util::CheckEquationAvailable(answer) && !Util::CheckEquationAvailable(GetLettersByGrids(cells)))
+            return true;
     }
     return false;
 }

@@ -125,7 +125,7 @@ void GameAnimationBase::LetterGoBackToOrigin(CellLetterGrid& letter) {
 }
 
 void GameAnimationBase::CloseRanks(CellLetterGrid* returning) {
-    for (int slot = 0; CellLetterGrid* tile : _gameView.LetterView().SortAllGrids(true)) {
+    for (int slot = 0; CellLetterGrid * tile : _gameView.LetterView().SortAllGrids(true)) {
         if (tile == returning) {
             GlideToSlot(*tile, slot, LetterDragEndDuration);
         } else if (tile->SortIndex() != slot) {
@@ -138,10 +138,11 @@ void GameAnimationBase::CloseRanks(CellLetterGrid* returning) {
 void GameAnimationBase::GlideToSlot(CellLetterGrid& letter, int slot, float homingSeconds) {
     const host::Vec2 place = _gameView.LetterView().LetterPositionList().at(slot);
     letter.ResetSiblingIndex(slot);
-    letter.PlayAnimation(Sequence(letter)
-                             .Append(Tweens::LocalMove(letter.Object(), place, LetterAutoMoveDuration))
-                             .Join(Tweens::Scale(letter.LetterRoot(), 1, homingSeconds))
-                             .Join(Tweens::LocalMove(letter.LetterRoot(), CellLetterGrid::OriginPosition, homingSeconds)));
+    letter.PlayAnimation(
+        Sequence(letter)
+            .Append(Tweens::LocalMove(letter.Object(), place, LetterAutoMoveDuration))
+            .Join(Tweens::Scale(letter.LetterRoot(), 1, homingSeconds))
+            .Join(Tweens::LocalMove(letter.LetterRoot(), CellLetterGrid::OriginPosition, homingSeconds)));
     letter.ReattachRoot();
 }
 
@@ -206,10 +207,12 @@ void GameAnimationBase::LetterFillOutAnimation(CellCrossGrid& cross) {
 
 void GameAnimationBase::GameStartAnimation() {
     SoundManager::PlaySound("open_flip");
-    const float gridSeconds = Stagger(_gameView.CrossView().GetStartAnimationList(), StartIndexDuration, FadeInGivenCell) +
-                              StartTextWaitDuration + StartAnimationDuration;
-    const float traySeconds = Stagger(_gameView.LetterView().GetStartAnimationGrids(), StartLetterIndexDuration, GrowTile) +
-                              StartLetterScaleBigDuration + StartLetterScaleSmallDuration;
+    const float gridSeconds =
+        Stagger(_gameView.CrossView().GetStartAnimationList(), StartIndexDuration, FadeInGivenCell) +
+        StartTextWaitDuration + StartAnimationDuration;
+    const float traySeconds =
+        Stagger(_gameView.LetterView().GetStartAnimationGrids(), StartLetterIndexDuration, GrowTile) +
+        StartLetterScaleBigDuration + StartLetterScaleSmallDuration;
     After(std::max(gridSeconds, traySeconds), [this] { _gameView.GameStartAnimationNotice(true); });
 }
 

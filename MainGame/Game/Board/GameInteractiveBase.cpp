@@ -42,7 +42,8 @@ void GameInteractiveBase::InitCrossInteractiveGrid() {
 // Measured for each drag, since the board moves when the room for it changes.
 void GameInteractiveBase::InitCrossPosition() {
     _crossPosition.clear();
-    for (const CellCrossInteractive* cell : _crossInteractives) _crossPosition.push_back(cell->Object().ScreenPosition());
+    for (const CellCrossInteractive* cell : _crossInteractives)
+        _crossPosition.push_back(cell->Object().ScreenPosition());
 }
 
 LetterViewBase& GameInteractiveBase::LetterView() const {

@@ -1,6 +1,7 @@
 #include "MainGame/Game/Board/GameViewBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Host/Graphics/Image.h"
 #include "Host/Layout/Layout.h"
@@ -100,8 +101,9 @@ void GameViewBase::ResetCacheGameData() {
     const LetterViewBase::Tiles tiles = _letterView->GetAllInteractiveGrids();
     for (CellCrossGrid* cell : _crossView->GetAllInteractiveGrid()) {
         if (!cell->IsFill()) continue;
-        const auto match = std::ranges::find_if(
-            tiles, [cell](const CellLetterGrid* tile) { return !tile->IsFilled() && tile->Letter() == cell->Letter(); });
+        const auto match = std::ranges::find_if(tiles, [cell](const CellLetterGrid* tile) {
+            return !tile->IsFilled() && tile->Letter() == cell->Letter();
+        });
         CellLetterGrid* tile = match == tiles.end() ? nullptr : *match;
         cell->SetFillLetter(tile);
         cell->UpdateLetterView();

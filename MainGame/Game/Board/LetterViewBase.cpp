@@ -117,7 +117,7 @@ LetterViewBase::Tiles LetterViewBase::SortAllGrids(bool isUp) const {
 }
 
 void LetterViewBase::OnSortLetter(bool isUp) {
-    for (int slot = 0; CellLetterGrid* tile : SortAllGrids(isUp)) {
+    for (int slot = 0; CellLetterGrid * tile : SortAllGrids(isUp)) {
         tile->Object().SetLocalPosition(LetterPositionList().at(slot));
         tile->ResetSiblingIndex(slot++);
     }

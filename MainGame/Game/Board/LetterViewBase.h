@@ -47,7 +47,9 @@ public:
     /// The tiles by row, from the top.
     std::vector<Tiles> GetStartAnimationGrids() const;
 
-    void OnLetterFillInSuccess(CellLetterGrid& fillInLetter, CellCrossGrid& fillInGrid) { fillInLetter.FillIn(fillInGrid); }
+    void OnLetterFillInSuccess(CellLetterGrid& fillInLetter, CellCrossGrid& fillInGrid) {
+        fillInLetter.FillIn(fillInGrid);
+    }
     void OnLetterFillOut(CellLetterGrid& fillOutLetter) { fillOutLetter.FillOut(); }
     void OnLetterFillInFailed(CellLetterGrid& fillInLetter) { fillInLetter.FillOut(); }
 

@@ -47,7 +47,8 @@ void PushCompletionPopup(const UIController& stack, const GameLevelInfo& level, 
     } else if (level.gameMode == GameMode::Daily) {
         stack.PushPanel<PanelPopDailyComplete>(UILevel::PopUI, false, DailyRecord(level, playTime));
     } else {
-        stack.PushPanel<PanelPopGameComplete>(UILevel::PopUI, false, Statistics<PanelPopGameCompleteData>(level, playTime));
+        stack.PushPanel<PanelPopGameComplete>(UILevel::PopUI, false,
+                                              Statistics<PanelPopGameCompleteData>(level, playTime));
     }
 }
 

@@ -44,7 +44,8 @@ void PayEventReward() {
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
     if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
-    if (reward->ItemType == ItemType::Coin) ItemUtil::AddConsumableItem(ItemType::Coin, reward->Amount(), ItemWay::EventReward);
+    if (reward->ItemType == ItemType::Coin)
+        ItemUtil::AddConsumableItem(ItemType::Coin, reward->Amount(), ItemWay::EventReward);
 }
 
 }  // namespace
@@ -71,12 +72,14 @@ bool GameManager::OpenGame() {
     return OpenGame(levels.GetCurrentGameLevelInfo(), hasSavedBoard ? levels.GetCacheLevelGameData() : nullptr, false);
 }
 
-bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, std::shared_ptr<LevelGameData> levelData, bool startSaveData) {
+bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, std::shared_ptr<LevelGameData> levelData,
+                           bool startSaveData) {
     if (!gameLevelInfo) return false;
     // Loaded for a resumed board too: that sets the descriptor's difficulty, and shows whether the board is its own.
     const std::shared_ptr<LevelGameData> level = LevelManager::Instance().LoadLevelData(*gameLevelInfo);
     if (!level) return false;
-    const bool isResumed = levelData && KeepsSavedBoard(gameLevelInfo->gameMode) && LevelManager::IsBoardOfLevel(*levelData, *level);
+    const bool isResumed =
+        levelData && KeepsSavedBoard(gameLevelInfo->gameMode) && LevelManager::IsBoardOfLevel(*levelData, *level);
     if (isResumed) *level = *levelData;
 
     CountSolvedLevel();
@@ -164,7 +167,8 @@ void GameManager::LeaveGame() {
 
 // A late request must not save a solved board, which could never be finished again.
 void GameManager::OnGameSaveData() {
-    if (IsGameAvailable() && KeepsSavedBoard(_gameLevelInfo->gameMode)) _curGameController->ExecuteSaveGameDataProgress();
+    if (IsGameAvailable() && KeepsSavedBoard(_gameLevelInfo->gameMode))
+        _curGameController->ExecuteSaveGameDataProgress();
 }
 
 int GameManager::PlayTime() const {
@@ -204,8 +208,9 @@ void GameManager::OnGameComplete() {
     const bool showsAd = ads.CheckShowInterstitialAvailable(InterstitialType::GameDone, /*checkAdLoaded=*/true);
     ads.ShowInterstitial(InterstitialType::GameDone);
     // Owned by the controller, so that the popup doesn't follow a player who has left meanwhile.
-    _completionDelay = host::Delay(*_curGameController, showsAd ? PopupDelayAfterInterstitial : 0,
-                                   [this] { PushCompletionPopup(_panelGameUIController, *_gameLevelInfo, PlayTime()); });
+    _completionDelay = host::Delay(*_curGameController, showsAd ? PopupDelayAfterInterstitial : 0, [this] {
+        PushCompletionPopup(_panelGameUIController, *_gameLevelInfo, PlayTime());
+    });
 }
 
 void GameManager::OnPanelGamePause(const GEvent_Game_Pause&) {

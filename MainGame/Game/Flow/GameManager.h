@@ -35,7 +35,8 @@ public:
     bool OpenEventGame();
     bool OpenDailyGame(int dailyLevelId);
 
-    /// The player is leaving the game screen: disposes of the controller. A level that is solved but still celebrating is counted now.
+    /// The player is leaving the game screen: disposes of the controller. A level that is solved but still celebrating
+    /// is counted now.
     void LeaveGame();
 
     int GameLevelIndex() const { return _gameLevelInfo ? _gameLevelInfo->gameLevelIndex : 0; }

@@ -1,8 +1,8 @@
 #include "MainGame/Screens/Game/PanelGame.h"
 
 #include <algorithm>
+#include <array>
 
-#include "Host/Base/Strings.h"
 #include "Host/Effects/ClipPlayer.h"
 #include "Host/Layout/Layout.h"
 #include "Host/Scene/CanvasGroup.h"
@@ -22,6 +22,8 @@ namespace sumlace {
 namespace {
 
 constexpr float FadeInSeconds = 0.5f;
+/// By GameLevel.
+constexpr std::array MarkClips{"check_easy", "check_normal", "check_hard", "check_expert", "check_hell"};
 
 // The screen is empty without a game, which can only start once the screen is open.
 PanelGameData SampleData() {
@@ -125,7 +127,9 @@ void PanelGame::OnPauseGame(const GEvent_Game_Pause& event) {
 }
 
 void PanelGame::OnResumeGame(const GEvent_Game_Resume&) {
-    const auto belongsToPause = [](const std::string& name) { return name == "PanelPopPause" || name == "PanelPopSetting"; };
+    const auto belongsToPause = [](const std::string& name) {
+        return name == "PanelPopPause" || name == "PanelPopSetting";
+    };
     if (std::ranges::any_of(Controller().PanelNames(), belongsToPause)) Controller().PopTo<PanelGame>(false);
 }
 
@@ -133,7 +137,7 @@ void PanelGame::ShowCorrectRigo(GameLevel gameLevel) {
     if (_gameView) _rigoCheckCorrect->Object().SetScreenPosition(_gameView->CrossView().Object().ScreenPosition());
     _rigoCheckCorrect->SetActive(true);
     SoundManager::PlaySound("level_clear");
-    _rigoCheckCorrect->Play("check_" + host::ToLower(host::EnumName(gameLevel)));
+    _rigoCheckCorrect->Play(MarkClips.at(static_cast<size_t>(gameLevel)));
 }
 
 void PanelGame::HideCorrectRigo() {
@@ -142,7 +146,7 @@ void PanelGame::HideCorrectRigo() {
 }
 
 void PanelGame::RefreshDailyLifeLayout(int lifeCount, bool isInit) {
-    for (int index = 0; LifeHeart* heart : _lifeList) {
+    for (int index = 0; LifeHeart * heart : _lifeList) {
         const bool isFull = index++ < lifeCount;
         if (isFull || isInit) {
             heart->Show(isFull);

@@ -17,7 +17,7 @@ namespace {
 /// Clicks if the game takes the tap. Between a solved level and the next one it doesn't, and stays silent.
 bool AcceptTap() {
     if (!GameManager::Instance().IsGameAvailable()) return false;
-    SoundManager::PlaySound(GSoundKey::click);
+    SoundManager::PlaySound("click");
     return true;
 }
 
@@ -45,7 +45,7 @@ void PanelGame::OnBtnLevelChangeClick() {
 }
 
 void PanelGame::OnBtnThemeChangeClick() {
-    SoundManager::PlaySound(GSoundKey::click);
+    SoundManager::PlaySound("click");
     ThemeService::Instance().ToggleTheme();
     RefreshPanelTheme();
 }
@@ -53,7 +53,8 @@ void PanelGame::OnBtnThemeChangeClick() {
 void PanelGame::OnBtnSettingClick() {
     if (!AcceptTap()) return;
     host::EventBus::Send(GEvent_Game_Pause{.ShowPauseLayout = false});
-    Controller().PushPanel("PanelPopSettingNew", UILevel::PopUI, true, {}, [] { host::EventBus::Send<GEvent_Game_Resume>(); });
+    Controller().PushPanel("PanelPopSettingNew", UILevel::PopUI, true, {},
+                           [] { host::EventBus::Send<GEvent_Game_Resume>(); });
 }
 
 void PanelGame::OnBtnRestartClick() {
@@ -81,7 +82,8 @@ void PanelGame::OnBtnClassicBackClick() {
 
 void PanelGame::OnBtnEventBackClick() {
     GameManager::Instance().LeaveGame();
-    UIController::CreateControllerAndShowPanel("PanelEventLevel", UILevel::Panel, false, {}, {}, [old = Controller()] { old.PopAll(false); });
+    UIController::CreateControllerAndShowPanel("PanelEventLevel", UILevel::Panel, false, {}, {},
+                                               [old = Controller()] { old.PopAll(false); });
 }
 
 void PanelGame::OnBtnDailyBackClick() {

@@ -27,8 +27,8 @@ bool LooksClassic(const GameLevelInfo& level) {
 
 const char* DifficultyKey(GameLevel difficulty) {
     constexpr std::array<const char*, 5> keys{GLanguageKey::common_level_easy, GLanguageKey::common_level_normal,
-                              GLanguageKey::common_level_hard, GLanguageKey::common_level_expert,
-                              GLanguageKey::common_level_hell};
+                                              GLanguageKey::common_level_hard, GLanguageKey::common_level_expert,
+                                              GLanguageKey::common_level_hell};
     return keys.at(static_cast<size_t>(difficulty));
 }
 
@@ -82,17 +82,19 @@ void PanelGame::UpdateProduct() {
     if (TestManager::Instance().Product) return;
     const auto* classic = _levelInfo->As<ClassicGameLevelInfo>();
     _textCheatLevelInfo->SetActive(true);
-    _textCheatLevelInfo->RefreshTextContent(Util::Format("Id:{0} Layout:{1} File:{2}", _levelInfo->GetAnalyticLevelIndex(),
-                                                         classic ? Util::ToText(classic->gameLayout) : "",
-                                                         _levelInfo->GetFileIndex()));
+    _textCheatLevelInfo->RefreshTextContent(
+        Util::Format("Id:{0} Layout:{1} File:{2}", _levelInfo->GetAnalyticLevelIndex(),
+                     classic ? Util::ToText(classic->gameLayout) : "", _levelInfo->GetFileIndex()));
 }
 
 void PanelGame::CheckNewDailyLevelChoose(bool isNewDay) {
     if (!isNewDay || !LooksClassic(*_levelInfo)) return;
-    const bool hasPlayed = LevelManager::Instance().GetTotalGameCompleteCount() > 0 || StatusUtil::ShowGameLevelSelect.Get();
+    const bool hasPlayed =
+        LevelManager::Instance().GetTotalGameCompleteCount() > 0 || StatusUtil::ShowGameLevelSelect.Get();
     if (_levelInfo->gameMode == GameMode::Tutorial && !hasPlayed) return;
     if (!FirebaseService::Instance().GetBoolRemoteConfig(GFirebaseKey::ab_daily_level_choose_pop)) return;
-    Controller().PushPanel<PanelPopLevelChoose>(UILevel::PopUI, true, PanelPopLevelChooseData{.showCloseBtn = true, .showPlayerChoose = false});
+    Controller().PushPanel<PanelPopLevelChoose>(
+        UILevel::PopUI, true, PanelPopLevelChooseData{.showCloseBtn = true, .showPlayerChoose = false});
 }
 
 }  // namespace sumlace

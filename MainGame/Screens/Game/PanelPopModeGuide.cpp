@@ -33,7 +33,8 @@ void PanelPopModeGuide::Bind(host::Binder& bind) {
 
 void PanelPopModeGuide::OnInit() {
     std::string content;
-    for (const char* key : ContentKeys()) content += (content.empty() ? "" : "\n") + LanguageService::Instance().GetText(key);
+    for (const char* key : ContentKeys())
+        content += (content.empty() ? "" : "\n") + LanguageService::Instance().GetText(key);
     _txtContent->RefreshTextContent(content);
     _btnCommonClose->OnClick.Add(this, &PanelPopModeGuide::OnCloseClick);
     SetBtnCloseState();
@@ -43,11 +44,13 @@ void PanelPopModeGuide::SetBtnCloseState() {
     auto& look = _btnCommonClose->Object().GetOrAdd<host::CanvasGroup>();
     look.SetAlpha(0);
     _btnCommonClose->Interactable(false);
-    host::Tweens::Fade(look, 1, FadeSeconds).SetDelay(ReadingSeconds).OnComplete([this] { _btnCommonClose->Interactable(true); });
+    host::Tweens::Fade(look, 1, FadeSeconds).SetDelay(ReadingSeconds).OnComplete([this] {
+        _btnCommonClose->Interactable(true);
+    });
 }
 
 void PanelPopModeGuide::OnCloseClick() {
-    SoundManager::PlaySound(GSoundKey::click);
+    SoundManager::PlaySound("click");
     Controller().PopPanel(false);
 }
 

@@ -10,7 +10,9 @@ namespace sumlace {
 HOST_COMPONENT(CrossViewDaily);
 
 void CrossViewDaily::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid& fillInLetter) {
-    const auto isWrong = [](const CellCrossGrid* cell) { return cell->CurrentStatus() == CrossGridCurrentStatus::Wrong; };
+    const auto isWrong = [](const CellCrossGrid* cell) {
+        return cell->CurrentStatus() == CrossGridCurrentStatus::Wrong;
+    };
     Cells atStake = GetAllInteractiveGrid();
     std::erase_if(atStake, [&](const CellCrossGrid* cell) { return !cell->IsFill() || isWrong(cell); });
 

@@ -14,7 +14,8 @@ bool LetterViewTutorial::CanDrag() const {
 
 bool LetterViewTutorial::CanSelect() const {
     const TutorialStatus step = GameViewTutorial::StatusOf(GameView());
-    const bool hasCell = step == TutorialStatus::SelectFirstLetterGrid || (IsFreePlay(step) && GameView().HasSelectGrid());
+    const bool hasCell =
+        step == TutorialStatus::SelectFirstLetterGrid || (IsFreePlay(step) && GameView().HasSelectGrid());
     return hasCell && LetterViewBase::CanSelect();
 }
 

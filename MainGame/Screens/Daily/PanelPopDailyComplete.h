@@ -1,0 +1,17 @@
+#pragma once
+
+#include "MainGame/Screens/Complete/CellCompleteStatisticsData.h"
+#include "MainGame/UI/Panel/Panel.h"
+
+namespace sumlace {
+
+struct PanelPopDailyCompleteData : UIPanelData {
+    std::string Month;
+    std::string Day;
+    CellCompleteStatisticsData completeStatisticsData;
+};
+
+/// Celebrates a completed Daily level.
+class PanelPopDailyComplete : public Panel<PanelPopDailyCompleteData> {};
+
+}  // namespace sumlace
