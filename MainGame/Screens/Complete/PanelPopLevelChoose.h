@@ -1,16 +1,43 @@
 #pragma once
 
+#include <vector>
+
+#include "MainGame/Game/Rules/GameTypes.h"
 #include "MainGame/UI/Panel/Panel.h"
 
 namespace sumlace {
 
 struct PanelPopLevelChooseData : UIPanelData {
+    /// Opened during a game. Without the button it follows a completed level, and the player has to choose.
     bool showCloseBtn = true;
+    /// Each difficulty carries a flag with the share of players who choose it.
     bool showPlayerChoose = false;
+    /// Closing takes away all that is above the game screen, not only this popup.
     bool closeToGame = true;
 };
 
-/// The difficulty chooser.
-class PanelPopLevelChoose : public Panel<PanelPopLevelChooseData> {};
+/// Lets the player pick one of the five difficulties. It tells the game flow over the bus and loads nothing itself.
+class PanelPopLevelChoose : public Panel<PanelPopLevelChooseData> {
+public:
+    void OnLevelChange(GameLevel gameLevel);
+    void ClosePanel();
+
+    void Bind(host::Binder& bind) override;
+
+private:
+    struct Row {
+        GameLevel gameLevel;
+        host::Handle<BtnBase> button;
+        host::Handle<host::SceneObject> swosh;
+        host::Handle<TextCommon> textComplete;
+        host::Handle<host::SceneObject> flag;
+        host::Handle<TextCommon> textFlagData;
+    };
+
+    void OnInit() override;
+    void OnOpen() override;
+
+    std::vector<Row> _rows;
+};
 
 }  // namespace sumlace
