@@ -11,6 +11,7 @@
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Screen.h"
 #include "Host/Runtime/SystemInfo.h"
+#include "MainGame/Game/Board/ForwardData.h"
 
 namespace sumlace::Util {
 namespace {
@@ -87,6 +88,15 @@ bool RandomBool() {
 
 bool RandomBool(int probability) {
     return probability >= host::Random::Range(1, 100);
+}
+
+const ForwardDetail& GetReverseForward(const ForwardDetail& forward) {
+    switch (forward.forward) {
+        case MapGridArrowForward::Left: return ForwardData::Right;
+        case MapGridArrowForward::Up: return ForwardData::Down;
+        case MapGridArrowForward::Down: return ForwardData::Up;
+        default: return ForwardData::Left;
+    }
 }
 
 int CalcManhattanDistance(Position u, Position v) {

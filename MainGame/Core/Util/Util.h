@@ -13,6 +13,10 @@
 #include "MainGame/Core/Util/Format.h"
 #include "MainGame/Game/Rules/Position.h"
 
+namespace sumlace {
+struct ForwardDetail;
+}
+
 /// Small helpers that the whole game shares. More of the namespace is in Format.h, Compression.h and the rules'
 /// Evaluator.h.
 namespace sumlace::Util {
@@ -119,6 +123,8 @@ std::vector<T> RandomSort(const std::vector<T>& list) {
 
 // Geometry
 
+/// Left for anything that is not one of the four straight directions.
+const ForwardDetail& GetReverseForward(const ForwardDetail& forward);
 int CalcManhattanDistance(Position u, Position v);
 /// The square of the straight-line distance.
 int CalcEulerDistance(Position u, Position v);
