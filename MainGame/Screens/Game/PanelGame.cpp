@@ -1,8 +1,8 @@
 #include "MainGame/Screens/Game/PanelGame.h"
 
 #include <algorithm>
-#include <array>
 
+#include "Host/Base/Strings.h"
 #include "Host/Effects/ClipPlayer.h"
 #include "Host/Layout/Layout.h"
 #include "Host/Scene/CanvasGroup.h"
@@ -22,8 +22,6 @@ namespace sumlace {
 namespace {
 
 constexpr float FadeInSeconds = 0.5f;
-/// By GameLevel.
-constexpr std::array MarkClips{"check_easy", "check_normal", "check_hard", "check_expert", "check_hell"};
 
 // The screen is empty without a game, which can only start once the screen is open.
 PanelGameData SampleData() {
@@ -137,7 +135,7 @@ void PanelGame::ShowCorrectRigo(GameLevel gameLevel) {
     if (_gameView) _rigoCheckCorrect->Object().SetScreenPosition(_gameView->CrossView().Object().ScreenPosition());
     _rigoCheckCorrect->SetActive(true);
     SoundManager::PlaySound("level_clear");
-    _rigoCheckCorrect->Play(MarkClips.at(static_cast<size_t>(gameLevel)));
+    _rigoCheckCorrect->Play("check_" + host::ToLowerAscii(host::EnumName(gameLevel)));
 }
 
 void PanelGame::HideCorrectRigo() {

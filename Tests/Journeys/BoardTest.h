@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+
+#include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelClassicController.h"
+#include "Tests/Journeys/GameTest.h"
+#include "Tests/MainGame/Game/Rules/LevelText.h"
+#include "Tools/playtest/Board.h"
+
+namespace sumlace {
+
+/// The whole game, with a board to play on.
+class BoardTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    static GameStatus Status() { return GameManager::Instance().CurGameStatus(); }
+    static CrossViewBase& Grid() { return playtest::OpenBoard().CrossView(); }
+    static CellCrossGrid& Cell(int row, int column) { return *Grid().GetCrossGridByPosition({row, column}); }
+
+    /// What the tray holds, slot by slot: "2 3 +".
+    static std::string Tray() {
+        std::string text;
+        for (const CellLetterGrid* tile : playtest::OpenBoard().LetterView().SortAllGrids(true)) {
+            text += (text.empty() ? "" : " ") + tile->Letter()->ToString();
+        }
+        return text;
+    }
+    static long FilledCount() { return std::ranges::count_if(Grid().GetAllInteractiveGrid(), &CellCrossGrid::IsFill); }
+
+    void Enter(const std::string& homeButton) {
+        game.Until([&] { return game.CanTap(homeButton); }, homeButton);
+        game.Tap(homeButton);
+        game.Until([&] { return !game.Has("PanelHome"); }, "the game screen");
+        playtest::WaitForTiles(game);
+    }
+    void StartRelax() {
+        StartAtHome();
+        Enter("BtnRelax");
+    }
+    void StartDaily() {
+        StatusUtil::ShowDailyModeGuide.Set(true);
+        StartRelax();
+        game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
+    }
+
+    /// Puts another level on the open board.
+    void Show(const LevelConfigData& config) {
+        const auto level = std::make_shared<LevelGameData>(LevelGameData::InitConfigData(config, GameType::Relax));
+        game.Act([&] { GameManager::Instance().CurGameController()->StartGame(level, false, false); });
+        playtest::WaitForTiles(game);
+    }
+
+    template <class Letter>
+    void Place(Letter letter, int row, int column) {
+        playtest::Place(game, LetterData(letter), Cell(row, column));
+    }
+    void PlaceOneAnswer() {
+        const CrossViewBase::Cells cells = Grid().GetAllInteractiveGrid();
+        const CellCrossGrid& empty = **std::ranges::find(cells, false, &CellCrossGrid::IsFill);
+        playtest::Place(game, empty.GridData().preferData, empty);
+    }
+    bool Heard(const std::string& sound) { return std::ranges::count(game.TakeSounds(), sound) > 0; }
+};
+
+}  // namespace sumlace
