@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MainGame/Screens/Complete/CellCompleteStatisticsData.h"
+#include "MainGame/Screens/Complete/CellCompleteStatistics.h"
 #include "MainGame/UI/Panel/Panel.h"
 
 namespace sumlace {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "MainGame/Data/Items/RewardData.h"
-#include "MainGame/Screens/Complete/CellCompleteStatisticsData.h"
+#include "MainGame/Screens/Complete/CellCompleteStatistics.h"
 #include "MainGame/UI/Panel/Panel.h"
 
 namespace sumlace {
