@@ -1,0 +1,37 @@
+#include "MainGame/Screens/Common/Navigation.h"
+
+#include "Host/Runtime/Timers.h"
+#include "Host/Scene/CanvasGroup.h"
+#include "Host/Scene/SceneObject.h"
+#include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Core/Launch/VelkManager.h"
+#include "MainGame/Screens/Home/PanelHome.h"
+
+namespace sumlace::Navigation {
+namespace {
+
+constexpr double SecondsForAdToAppear = 0.5;
+
+}  // namespace
+
+void GoHome(OpenHomeType from, const UIController& leaving) {
+    ReplaceScreen<PanelHome>(leaving, PanelHomeData{.firstOpen = from});
+}
+
+void AfterInterstitial(UIPanel& screen, std::function<void()> action) {
+    const host::Handle<host::CanvasGroup> gate = &screen.Object().GetOrAdd<host::CanvasGroup>();
+    if (!gate->BlocksRaycasts()) return;
+    gate->SetBlocksRaycasts(false);
+
+    AdManager& ads = AdManager::Instance();
+    const bool available = ads.CheckShowInterstitialAvailable(InterstitialType::GameComplete, /*checkAdLoaded=*/true);
+    ads.ShowInterstitial(InterstitialType::GameComplete);
+
+    host::Delay(VelkManager::Instance(), available ? SecondsForAdToAppear : 0, [gate, action = std::move(action)] {
+        // The screen stays when the action finds nothing to open.
+        if (gate) gate->SetBlocksRaycasts(true);
+        action();
+    });
+}
+
+}  // namespace sumlace::Navigation

@@ -1,0 +1,180 @@
+#include "MainGame/Screens/Home/PanelHome.h"
+
+#include "MainGame/Core/Base/GEvent.h"
+#include "MainGame/Core/Sound/SoundManager.h"
+#include "MainGame/Core/Util/Format.h"
+#include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Screens/Common/Navigation.h"
+#include "MainGame/Screens/Common/PrePop.h"
+#include "MainGame/Screens/Daily/PanelDailyLevel.h"
+#include "MainGame/Screens/Event/PanelEventLevel.h"
+#include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/Screens/Home/DailyEntrance.h"
+#include "MainGame/Screens/Home/EventEntrance.h"
+#include "MainGame/Screens/Settings/PanelPopSettingNew.h"
+#include "MainGame/UI/UI.h"
+#include "MainGame/UI/Widgets/SwitchBase.h"
+
+namespace sumlace {
+namespace {
+
+std::string NextLevelText(GameType ladder) {
+    return Util::Format(LanguageService::Instance().GetText(GLanguageKey::common_event_level_index),
+                        LevelManager::Instance().GetGameIndexByGameType(ladder) + 1);
+}
+
+bool OpenNextLevelOf(GameType ladder) {
+    LevelManager& levels = LevelManager::Instance();
+    levels.CheckCacheLevelData();
+    const GameLevelInfoPtr info = levels.GetCurrentGameLevelInfo();
+    // An unfinished tutorial comes first, and has numbers of its own.
+    if (info->gameMode == GameMode::Classic) {
+        info->gameType = ladder;
+        info->gameLevelIndex = levels.GetGameIndexByGameType(ladder);
+    }
+    return GameManager::Instance().OpenGame(info, levels.GetCacheLevelGameData(), /*startSaveData=*/false);
+}
+
+}  // namespace
+
+SUMLACE_PANEL(PanelHome);
+
+void PanelHome::Bind(host::Binder& bind) {
+    Panel::Bind(bind);
+    bind("BtnSetting", _btnSetting);
+    bind("BtnTheme", _btnTheme);
+    bind("SwitchTheme", _switchTheme);
+    bind("LayoutDailyEntrance", _daily);
+    bind("BtnDailyEntrance", _btnDailyEntrance);
+    bind("LayoutEventEntrance", _event);
+    bind("BtnEventEntrance", _btnEventEntrance);
+    bind("BtnRelax", _btnRelax);
+    bind("TextRelaxLevelCount", _textRelaxLevelCount);
+    bind("BtnChallenge", _btnChallenge);
+    bind("TextChallengeLevelCount", _textChallengeLevelCount);
+}
+
+void PanelHome::OnInit() {
+    _btnRelax->OnClick.Add(this, &PanelHome::OnRelaxGame);
+    _btnChallenge->OnClick.Add(this, &PanelHome::OnChallengeGame);
+    _btnDailyEntrance->OnClick.Add(this, &PanelHome::OnBtnDailyEntranceClick);
+    _btnEventEntrance->OnClick.Add(this, &PanelHome::OnBtnEventEntranceClick);
+    _btnSetting->OnClick.Add(this, &PanelHome::OnBtnSettingClick);
+    _btnTheme->OnClick.Add(this, &PanelHome::OnBtnThemeClick);
+
+    const auto refreshEvent = [this](const auto&) { _event->RefreshEventEntranceLayout(); };
+    host::EventBus::Register<GEvent_Firebase_FetchSuccess>(this, refreshEvent);
+    host::EventBus::Register<GEvent_Game_Event_RefreshGame>(this, refreshEvent);
+    const auto leave = [this](const auto&) { LeaveFromUnderPopups(); };
+    host::EventBus::Register<GEvent_Game_Start_Daily>(this, leave);
+    host::EventBus::Register<GEvent_Game_Start_Event>(this, leave);
+
+    host::Repeat(this, 1, 1, [this] { _event->RefreshEventRemainTime(); });
+}
+
+void PanelHome::OnLanguageChange() {
+    _textRelaxLevelCount->RefreshTextContent(NextLevelText(GameType::Relax));
+    _textChallengeLevelCount->RefreshTextContent(NextLevelText(GameType::Challenge));
+}
+
+void PanelHome::OnOpen() {
+    StatusUtil::IsShowedHome.Set(true);
+    CheckPrePop(*this);
+    _daily->RefreshDailyEntranceLayout();
+    _event->RefreshEventEntranceLayout();
+    _switchTheme->InitData(ThemeService::Instance().IsDark());
+}
+
+void PanelHome::RefreshPanelTheme() {
+    ApplyTheme(Object());
+    _switchTheme->SetOn(ThemeService::Instance().IsDark());
+    if (PanelGame* game = UIKit::GetPanel<PanelGame>()) game->RefreshPanelTheme();
+}
+
+std::string PanelHome::GetGameLevelText(GameLevel gameLevel) {
+    static constexpr std::pair<GameLevel, const char*> Keys[] = {
+        {GameLevel::Easy, GLanguageKey::common_level_easy}, {GameLevel::Normal, GLanguageKey::common_level_normal},
+        {GameLevel::Hard, GLanguageKey::common_level_hard}, {GameLevel::Expert, GLanguageKey::common_level_expert},
+        {GameLevel::Hell, GLanguageKey::common_level_hell},
+    };
+    for (const auto& [level, key] : Keys) {
+        if (level == gameLevel) return LanguageService::Instance().GetText(key);
+    }
+    return "";
+}
+
+void PanelHome::PlayLadder(GameType ladder) {
+    Navigation::AfterInterstitial(*this, [home = Controller(), ladder] {
+        if (OpenNextLevelOf(ladder)) home.PopAll(false);
+    });
+}
+
+void PanelHome::OnBtnDailyEntranceClick() {
+    SoundManager::PlaySound("click");
+    if (_daily->ShowsDone()) {
+        OpenCalendar();
+    } else {
+        PlayTodaysDaily();
+    }
+}
+
+void PanelHome::PlayTodaysDaily() {
+    Navigation::AfterInterstitial(*this, [home = Controller()] {
+        const int today = Util::DailyDateToInt(Util::DailyDateToString(Util::GetDailyNowDate()));
+        host::EventBus::Send(GEvent_Game_Start_Daily{.dailyLevelId = today});
+        if (UIKit::GetPanel<PanelGame>()) home.PopAll(false);
+    });
+}
+
+void PanelHome::OpenCalendar() {
+    host::EventBus::Send<GEvent_Open_Daily_Panel>();
+    PanelDailyLevelData data;
+    data.ChangeLevel = true;
+    data.InitTime = DailyService::Instance().StringToDate(StatusUtil::LastDailyChallengeDate.Get());
+    Navigation::ReplaceScreen<PanelDailyLevel>(Controller(), data);
+}
+
+void PanelHome::OnBtnEventEntranceClick() {
+    SoundManager::PlaySound("click");
+    EventService& events = EventService::Instance();
+    const bool isUnlocked = !events.IsLockFormalEvent();
+    if (isUnlocked) events.CheckAvailableEvent();
+
+    if (!isUnlocked || !events.IsCurEventAvailable()) {
+        ToastManager::Instance().ShowToast(GLanguageKey::event_time_error);
+    } else if (events.GetCurEventLevelCount() <= 0) {
+        ToastManager::Instance().ShowToast(GLanguageKey::toast_loading);
+    } else {
+        OpenEventPath();
+    }
+}
+
+void PanelHome::OpenEventPath() {
+    StatusUtil::IsOpenFesPanelByNewFes.Set(true);
+    StatusUtil::IsCurrentEventEntered.Set(true);
+    Navigation::ReplaceScreen<PanelEventLevel>(Controller(), PanelEventLevelData{});
+    host::EventBus::Send(GEvent_Open_Event_Panel{.enterType = EnterEventWay::FromButton});
+}
+
+void PanelHome::OnBtnSettingClick() {
+    SoundManager::PlaySound("click");
+    Controller().PushPanel<PanelPopSettingNew>(UILevel::PopUI, true);
+}
+
+void PanelHome::OnBtnThemeClick() {
+    SoundManager::PlaySound("click");
+    ThemeService::Instance().ToggleTheme();
+    RefreshPanelTheme();
+}
+
+// A popup that starts a game closes only itself. When home is on top this changes nothing.
+void PanelHome::LeaveFromUnderPopups() {
+    Controller().DeletePanel(Name());
+}
+
+}  // namespace sumlace
