@@ -20,6 +20,7 @@
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 #include "MainGame/Online/Image/NetImgService.h"
+#include "MainGame/Screens/Preload/PanelPreload.h"
 #include "MainGame/UI/Anim/ParticleManager.h"
 #include "MainGame/UI/Panel/UIKit.h"
 
@@ -34,6 +35,7 @@ void MainEnter::Start() {
         RecordCulture();
         InitGUI();
         InitManager();
+        UIController::CreateControllerAndShowPanel<PanelPreload>(UILevel::Panel, false);
         host::Tweens::SetDebugMode(!TestManager::Instance().Product);
         host::Application::Display().keepScreenAwake = true;
     } catch (...) {

@@ -41,7 +41,8 @@ namespace sumlace::GLanguageKey {
     X(week_mon) X(week_tue) X(week_wed) X(week_thu) X(week_fri) X(week_sat) X(week_sun) \
     X(month_jan) X(month_feb) X(month_mar) X(month_apr) X(month_may) X(month_jun) X(month_jul) X(month_aug) \
     X(month_sep) X(month_oct) X(month_nov) X(month_dec) \
-    X(home_relax) X(home_challenge) X(home_tutorial) X(goal_goal) \
+    X(home_relax) X(home_challenge) X(home_tutorial) X(home_product_name) X(goal_goal) \
+    X(consent_content) X(notification_title) X(notification_content) \
     X(task_complete_tutorial_level) X(task_complete_third_relax) X(task_complete_third_challenge) \
     X(task_complete_relax_level) X(task_complete_challenge_level) X(task_complete_easy_level) \
     X(task_complete_easy_levels) X(task_complete_normal_level) X(task_complete_normal_levels) \

@@ -1,15 +1,16 @@
 #include "MainGame/Screens/Preload/PanelPreload.h"
 
+#include "Host/Base/Log.h"
 #include "Host/Effects/ClipPlayer.h"
 #include "Host/Runtime/Application.h"
 #include "MainGame/Ads/Policy/AdManager.h"
-#include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Core/Launch/LaunchManager.h"
 #include "MainGame/Core/Launch/VelkManager.h"
 #include "MainGame/Core/Native/PlatformUtil.h"
 #include "MainGame/Core/Sound/SoundManager.h"
 #include "MainGame/Core/Util/Format.h"
 #include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelManager.h"
@@ -23,7 +24,6 @@
 namespace sumlace {
 namespace {
 
-constexpr int TutorialLevelCount = 2;
 constexpr double SecondsToAnswerPermission = 10;
 constexpr double SettleSeconds = 0.5;
 constexpr double BannerDelay = 0.1;
@@ -47,7 +47,7 @@ void AskForNotifications() try {
     // The system's dialog doesn't report its answer, so we look again later.
     Util::Delay(VelkManager::Instance(), SecondsToAnswerPermission, LogNotificationPermission);
 } catch (const std::exception& failure) {
-    host::Log::Error("asking for the notification permission failed: {}", failure.what());
+    host::Log::Exception(failure, "notification permission");
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void PanelPreload::FinishPreload() {
     gameManager.Init();
 
     // A tutorial level that can't be loaded must not leave the player looking at the logo.
-    if (StatusUtil::ClassicGameIndex.Get() < TutorialLevelCount && gameManager.OpenGame()) {
+    if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount && gameManager.OpenGame()) {
         Controller().PopAll(false);
     } else {
         Navigation::GoHome(OpenHomeType::Init, Controller());

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MainGame/UI/Panel/Panel.h"
+
+namespace sumlace {
+
+struct PanelPopSettingNewData : UIPanelData {};
+
+/// The settings.
+class PanelPopSettingNew : public Panel<PanelPopSettingNewData> {};
+
+}  // namespace sumlace
