@@ -16,7 +16,13 @@
 #include "MainGame/Data/Language/LanguageService.h"
 #include "MainGame/Data/Tables/TemplateService.h"
 #include "MainGame/Data/Theme/ThemeService.h"
+#include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Daily/TrophyService.h"
+#include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Player/PlayerManager.h"
+#include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 #include "MainGame/Online/Image/NetImgService.h"
@@ -67,12 +73,18 @@ void MainEnter::InitManager() {
     AnalyticManager::Instance().Init();
     PoolManager::Instance().Init();
     NetImgService::Instance().Init();
+    BadgeService::Instance().Init();
+    TrophyService::Instance().Init();
+    EventService::Instance().Init();
+    DailyService::Instance().Init();
     CoinService::Instance().Init();
     ThemeService::Instance().Init();
     ParticleManager::Instance().Init();
     UserInfoManager::Instance().Init();
+    PlayerManager::Instance().Init();
     LaunchManager::Instance().Init();
     LevelManager::Instance().SyncClassicLevelData();
+    RankController::Instance().SyncRankData();
     TestManager::Instance().ShowLogCheck();
     AdManager::Instance().StartSdkManually();
 }

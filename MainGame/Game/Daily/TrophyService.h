@@ -6,8 +6,8 @@
 
 #include "Host/Graphics/Sprite.h"
 #include "MainGame/Core/Base/VelkSingleton.h"
-#include "MainGame/Core/Util/TextureChecks.h"
 #include "MainGame/Data/Database/DatabaseRecords.h"
+#include "MainGame/Online/Image/TextureChecks.h"
 
 namespace sumlace {
 

@@ -6,8 +6,8 @@
 
 #include "Host/Base/Handle.h"
 #include "MainGame/Core/Base/VelkSingleton.h"
-#include "MainGame/Core/Util/TextureChecks.h"
 #include "MainGame/Data/Database/DatabaseRecords.h"
+#include "MainGame/Online/Image/TextureChecks.h"
 
 namespace host {
 class RawImage;
@@ -52,6 +52,7 @@ public:
     /// The won badges by the local year in which their events began, the earliest first.
     std::map<int, std::vector<EventBadgeData>> GetEventBadgeDataByShowRole() const;
 
+    /// "" without a row. An address that the pack gave as a path, "/badges/a.png", is below the game server.
     std::string GetBadgeUrl(int eventId) const;
     /// Through NetImgService::RequestImage: the callback may come inside the call, later or never.
     void GetBadgeTexture(host::Handle<host::RawImage> rawImage, int eventId,

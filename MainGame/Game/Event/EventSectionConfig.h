@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "MainGame/Core/Base/ItemTypes.h"
+#include "MainGame/Data/Items/RewardData.h"
 
 namespace sumlace {
 
 struct EventLevelConfig {
+    /// Coins or hints without a positive number are no reward.
+    RewardData Reward() const;
+
     int Id = 0;                    ///< The level's index, from 0.
     std::string LCAN;              ///< Its file in the pack's "Level" folder.
     ItemType RT = ItemType::None;  ///< Its reward.
@@ -23,6 +26,8 @@ struct EventSectionConfig {
 
     /// The first with that index, or null.
     const EventLevelConfig* FindLevel(int levelIndex) const;
+    /// `EventLevelCount`, but no more than the list has.
+    int PlayableLevelCount() const;
 
     int Version = 1;
     int EventId = 0;  ///< Not used: the id in the server's list counts.

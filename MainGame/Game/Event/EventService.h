@@ -91,6 +91,9 @@ private:
     std::optional<EventInfo> CurEventInfo() const;
     int GetTotalReward(ItemType type) const;
     void InstallPack(int id, const std::string& archive);
+    /// "" for no level, and for one whose name would lead out of the pack's level folder.
+    static std::string LevelFile(const std::string& folder, const EventLevelConfig* level);
+    static bool IsFlawless(const EventSectionConfig& config, const std::string& folder);
     /// Does nothing unless the folder is inside "Event/Asset".
     static void DeleteAssetFolder(const std::string& path);
 

@@ -1,0 +1,89 @@
+#include "MainGame/Game/Event/BadgeService.h"
+
+#include <algorithm>
+
+#include "Host/Base/Log.h"
+#include "Host/Runtime/Application.h"
+#include "MainGame/Core/Util/TimeTool.h"
+#include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Data/Database/SqliteService.h"
+#include "MainGame/Online/Image/NetImgService.h"
+
+namespace sumlace {
+namespace {
+
+std::optional<EventBadgeData> RowOf(int eventId) {
+    return SqliteService::Instance().GetEventBadgeInfoDataById(eventId);
+}
+
+std::string BadgeFolder() {
+    return host::Application::DataFolder().string() + "/Badge/";
+}
+
+}  // namespace
+
+void BadgeService::InitDataPath() {
+    cacheBadgePath = BadgeFolder();
+    std::error_code error;
+    std::filesystem::create_directories(cacheBadgePath, error);
+    if (error) host::Log::Warning("Can't create " + cacheBadgePath + ": " + error.message());
+}
+
+void BadgeService::UpdateData(const EventBadgeInfo& info) {
+    EventBadgeData row = RowOf(info.EventId).value_or(EventBadgeData{.Id = info.EventId, .EventId = info.EventId});
+    row.BadgeCopperNetUrl = info.BadgeCopperNetUrl;
+    row.EventStartTime = info.EventStartTime;
+    row.EventEndTime = info.EventEndTime;
+    SaveEventBadgeToDB(row);
+}
+
+void BadgeService::SaveEventBadgeToDB(EventBadgeData row) {
+    const std::optional<EventBadgeData> stored = RowOf(row.Id);
+    if (!stored) {
+        SqliteService::Instance().InsertData(row);
+    } else if (*stored != row) {
+        SqliteService::Instance().UpDateData(row);
+    }
+}
+
+void BadgeService::SetBadgeLevelIndex(int eventId, bool isReward) {
+    std::optional<EventBadgeData> row = RowOf(eventId);
+    if (!row) return;
+    row->IsReward = isReward;
+    SqliteService::Instance().UpDateData(*row);
+}
+
+bool BadgeService::GetBadgeLevelIndex(int eventId) const {
+    return RowOf(eventId).value_or(EventBadgeData()).IsReward;
+}
+
+std::map<int, std::vector<EventBadgeData>> BadgeService::GetEventBadgeDataByShowRole() const {
+    std::vector<EventBadgeData> rows = SqliteService::Instance().GetAllBadgeDataInfo();
+    std::erase_if(rows, [](const EventBadgeData& row) { return !row.IsReward; });
+    std::ranges::sort(rows, EventBadgeDataComparer());
+    std::map<int, std::vector<EventBadgeData>> byYear;
+    for (const EventBadgeData& row : rows) {
+        byYear[TimeTool::GetDatetimeFromUtcsecond(row.EventStartTime).Year()].push_back(row);
+    }
+    return byYear;
+}
+
+std::string BadgeService::GetBadgeUrl(int eventId) const {
+    const std::string stored = RowOf(eventId).value_or(EventBadgeData()).BadgeCopperNetUrl.value_or("");
+    // A badge is kept for years, and a path still leads to it when the game server has moved, as the local one may.
+    return stored.starts_with('/') ? GameConfig::MAIN_URL() + stored.substr(1) : stored;
+}
+
+void BadgeService::GetBadgeTexture(host::Handle<host::RawImage> rawImage, int eventId,
+                                   std::function<void(const host::Texture&)> callback) const {
+    const std::string url = GetBadgeUrl(eventId);
+    if (!url.empty()) NetImgService::Instance().RequestImage(rawImage, url, std::move(callback));
+}
+
+void BadgeService::DeleteAllBadgeData() {
+    std::filesystem::remove_all(BadgeFolder());
+    InitDataPath();
+    SqliteService::Instance().DeleteAllBadgeDataInfo();
+}
+
+}  // namespace sumlace
