@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "Host/Base/Gzip.h"
+#include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Levels/FileManager.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
@@ -146,6 +148,9 @@ TEST_F(LevelManagerTest, EachWayLeadsWhereItShouldFromEachMode) {
          {"Classic 3 Challenge Expert", none, easy, normal, event, none, daily}},
         {Current(), {"Tutorial 1 Default Easy", none, easy, normal, event, none, daily}},
         {std::make_shared<DailyGameLevelInfo>(), {easy, none, none, none, event, easy, daily}},
+        // With no event loaded, the next event level is the same one.
+        {std::make_shared<EventGameLevelInfo>(),
+         {"Event 0 Default Easy", none, none, none, "Event 0 Default Easy", easy, daily}},
     };
     for (const auto& [from, expected] : cases) {
         Levels().SetCurrentGameLevelInfo(from);
@@ -190,6 +195,38 @@ TEST_F(LevelManagerTest, ADailyLevelIsTheFileOfItsDateAndCountsAsNormal) {
     Levels().UpdatePlayerPrefs();
     EXPECT_EQ(DifficultyCounts(), (std::vector{0, 1, 0, 0, 0}));
     EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 0);
+
+    StatusUtil::LastDailyChallengeDate.Set("2024-05-09");
+    Levels().ForceUpdateDailyPlayerPrefs();
+    EXPECT_EQ(StatusUtil::LastDailyChallengeDate.Get(), "2024-05-01");
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 5), std::vector{1});
+}
+
+TEST_F(LevelManagerTest, AnEventIsPlayedFromItsPackUpToItsLastLevel) {
+    const std::filesystem::path pack = EventService::GetEventAssetPackagePath(5);
+    host::WriteFileAtomically(
+        pack / "Data.txt", R"({"EventLevelCount":2,"ListEventLevelData":[{"Id":0,"LCAN":"a"},{"Id":1,"LCAN":"b"}]})");
+    for (const auto& [name, source] : {std::pair{"a", "Event/Level000007"}, {"b", "Event/Level000011"}}) {
+        host::WriteFileAtomically(pack / "Level" / name,
+                                  host::Gzip(FileManager::Instance().LoadConfigDataString(source)));
+    }
+    StatusUtil::ListEventInfo.Set({{5, 0, UINT_MAX, pack.string()}});
+    EventService::Instance().CheckAvailableEvent();
+
+    Levels().GetNextGameLevelInfo(ChangeToEvent, true);
+    CompleteAndGoOn();
+    const GameLevelInfoPtr last = Current();
+    CompleteAndGoOn();
+
+    EXPECT_EQ(Current(), last);
+    EXPECT_EQ(Describe(last), "Event 1 Default Hell");
+    EXPECT_EQ(last->As<EventGameLevelInfo>()->gameLayout, Long);
+    EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 2);
+    EXPECT_EQ(DifficultyCounts(), (std::vector{0, 0, 1, 0, 1}));
+
+    host::WriteFileAtomically(pack / "Level/b", "no gzip");
+    EXPECT_EQ(LoadCurrent(), nullptr);
+    EXPECT_EQ(TakeLog(host::LogType::Error).size(), 1u);
 }
 
 TEST_F(LevelManagerTest, ASavedBoardBelongsOnlyToTheLevelItWasSavedFrom) {
@@ -230,8 +267,8 @@ TEST_F(LevelManagerTest, ABadSavedBoardIsReportedOnceAndCountsAsNone) {
 
 TEST_F(LevelManagerTest, ALevelThatCannotBeLoadedIsLoggedAndGivesNothing) {
     const GameLevelInfoPtr cases[] = {std::make_shared<ClassicGameLevelInfo>(),
-                                      std::make_shared<TutorialGameLevelInfo>(),
-                                      std::make_shared<DailyGameLevelInfo>()};
+                                      std::make_shared<TutorialGameLevelInfo>(), std::make_shared<DailyGameLevelInfo>(),
+                                      std::make_shared<EventGameLevelInfo>()};
     for (const GameLevelInfoPtr& info : cases) {
         info->gameLevelIndex = -7;
         EXPECT_EQ(Levels().LoadLevelData(*info), nullptr) << Describe(info);
