@@ -86,11 +86,15 @@ void FireBasePushManager::TEHandlePassThroughAction(const TextDic& data) {
 void FireBasePushManager::HandlePushMsg(const TextDic& data) {
     const std::optional<int> action = WholeNumber(TextOf(data, "type"));
     if (action == CoinRewardAction) {
-        const std::optional<int> coins = WholeNumber(TextOf(data, "coin", "0"));
-        if (coins) ShowRewardPopup(*coins == 0 ? DefaultRewardCoins : *coins, TextOf(data, "desc"));
+        if (const std::optional<int> coins = RewardCoins(data)) ShowRewardPopup(*coins, TextOf(data, "desc"));
     } else if (const std::string* address = FindParam(data, "params"); address && action == OpenAddressAction) {
         host::Application::OpenUrl(*address);
     }
+}
+
+std::optional<int> FireBasePushManager::RewardCoins(const TextDic& data) {
+    const std::optional<int> coins = WholeNumber(TextOf(data, "coin", "0"));
+    return coins == 0 ? DefaultRewardCoins : coins;
 }
 
 bool FireBasePushManager::IsUrl(std::string_view str) {

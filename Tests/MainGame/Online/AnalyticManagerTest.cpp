@@ -126,5 +126,20 @@ TEST_F(AnalyticManagerTest, ADailyLevelIsKnownByItsDate) {
     EXPECT_EQ(Sent("daily_fail"), Texts{R"({"revive":"rv"})"});
 }
 
+TEST_F(AnalyticManagerTest, TheLastLevelOfAnEventReportsTheBadgesWon) {
+    for (const auto& [eventId, won] : {std::pair{1, true}, {2, false}, {3, true}}) {
+        EventBadgeData badge;
+        badge.Id = badge.EventId = eventId;
+        badge.IsReward = won;
+        SqliteService::Instance().InsertData(badge);
+    }
+    StatusUtil::CurEventId.Set(3);
+    StatusUtil::EventGameIndex.Set(11);
+    Play<EventGameLevelInfo>(11);
+    EXPECT_EQ(Sent("event_level_enter"), Texts{R"({"event_lv":12,"event_name":"","event_id":3})"});
+    EXPECT_EQ(Sent("event_level_clear"), Texts{R"({"event_lv":12,"event_name":"","event_id":3,"time":30})"});
+    EXPECT_EQ(Sent("event_finish"), Texts{R"({"event_name":"","event_id":3,"badge_amount":2})"});
+}
+
 }  // namespace
 }  // namespace sumlace

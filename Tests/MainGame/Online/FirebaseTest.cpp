@@ -175,7 +175,15 @@ TEST_F(FirebaseTest, TheInboxDeliversWaitingAndArrivingFilesOnce) {
     runtime.reset();
 }
 
-TEST(PushAddressTest, IsUrlWantsADottedHostAndAPlainPath) {
+TEST(PushDataTest, ARewardIsAHundredCoinsUnlessItNamesAWholeNumber) {
+    EXPECT_EQ(FireBasePushManager::RewardCoins({}), 100);
+    const std::pair<const char*, std::optional<int>> cases[] = {{"0", 100}, {"30", 30}, {"1.5", {}}, {"4294967326", {}}};
+    for (const auto& [coin, expected] : cases) {
+        EXPECT_EQ(FireBasePushManager::RewardCoins({{"coin", coin}}), expected) << coin;
+    }
+}
+
+TEST(PushDataTest, IsUrlWantsADottedHostAndAPlainPath) {
     for (const char* url : {"http://a.b", "https://my-site.example.com/a b/c.html?x=1&y=%20"}) {
         EXPECT_TRUE(FireBasePushManager::IsUrl(url)) << url;
     }
