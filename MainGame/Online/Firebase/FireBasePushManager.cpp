@@ -9,7 +9,7 @@
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
-#include "MainGame/Screens/Dialogs/PanelPopPushRewardData.h"
+#include "MainGame/Screens/Dialogs/PanelPopPushReward.h"
 #include "MainGame/UI/Panel/UIController.h"
 
 namespace sumlace {
@@ -44,8 +44,8 @@ bool IsUpgrade(const std::string& type) {
 }
 
 void ShowRewardPopup(int coins, const std::string& text) {
-    UIController::CreateControllerAndShowPanel(
-        "PanelPopPushReward", UILevel::PopUI, /*animation=*/false,
+    UIController::CreateControllerAndShowPanel<PanelPopPushReward>(
+        UILevel::PopUI, /*animation=*/false,
         PanelPopPushRewardData{.strDes = text, .CoinValue = coins, .ItemWay = ItemWay::Push});
 }
 

@@ -12,7 +12,7 @@
 #include "MainGame/Online/Net/JsonUtlis.h"
 #include "MainGame/Online/Net/OnMainThread.h"
 #include "MainGame/Online/Net/SyncDataNetWorkTool.h"
-#include "MainGame/Screens/Dialogs/PanelPopUpdateData.h"
+#include "MainGame/Screens/Dialogs/PanelPopUpdate.h"
 #include "MainGame/UI/Panel/UIController.h"
 
 namespace sumlace {
@@ -43,8 +43,8 @@ FirebaseService::FirebaseUpdateInfo ParseUpdateOffer(const std::string& json) {
 }
 
 void ShowUpdatePopup(const FirebaseService::FirebaseUpdateInfo& update) {
-    UIController::CreateControllerAndShowPanel("PanelPopUpdate", UILevel::PopUI, /*animation=*/true,
-                                               PanelPopUpdateData{.FirebaseUpdateInfo = update});
+    UIController::CreateControllerAndShowPanel<PanelPopUpdate>(UILevel::PopUI, /*animation=*/true,
+                                                               PanelPopUpdateData{.FirebaseUpdateInfo = update});
 }
 
 }  // namespace

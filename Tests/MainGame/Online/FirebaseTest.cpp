@@ -5,6 +5,9 @@
 #include "MainGame/Online/Firebase/FireBasePushManager.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/FirebaseUtil.h"
+#include "MainGame/Screens/Dialogs/PanelPopPushReward.h"
+#include "MainGame/Screens/Dialogs/PanelPopUpdate.h"
+#include "MainGame/UI/Panel/UIKit.h"
 #include "Platform/Firebase/PushInbox.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
 
@@ -160,6 +163,20 @@ TEST_F(FirebaseTest, AClickIsReportedUnlessTheMessageIsANotification) {
     EXPECT_EQ(batch["events"][0]["createdAt"], batch["clientTimestamp"]);
 }
 
+TEST_F(FirebaseTest, AnUpdateOfferAndAPushedGiftOpenTheirPopups) {
+    SetRemoteConfig(
+        R"({"UPDATE_WINDOW": {"upgdate_to_version": "9.9.9", "forced_updating": 0, "update_text": "New!"}})");
+    StartSdks();
+    const host::Handle<PanelPopUpdate> update = UIKit::GetPanel<PanelPopUpdate>();
+    EXPECT_EQ(update->Data().FirebaseUpdateInfo.UpdateText, "New!");
+    EXPECT_EQ(Requests("/api/user/extInfo").size(), 1u);
+
+    Push({{"data", {{"te_extras", R"({"passthrough_params": {"type": "2", "coin": 30, "desc": "For you"}})"}}}});
+    const host::Handle<PanelPopPushReward> gift = UIKit::GetPanel<PanelPopPushReward>();
+    EXPECT_EQ(gift->Data().CoinValue, 30);
+    EXPECT_EQ(gift->Data().strDes, "For you");
+}
+
 TEST_F(FirebaseTest, TheInboxDeliversWaitingAndArrivingFilesOnce) {
     host::WriteFileAtomically(PushInbox::Folder() / "1.json", R"({"data": {"type": "Upgrade"}})");
     host::WriteFileAtomically(PushInbox::Folder() / "2.json", "rubbish");
@@ -177,7 +194,8 @@ TEST_F(FirebaseTest, TheInboxDeliversWaitingAndArrivingFilesOnce) {
 
 TEST(PushDataTest, ARewardIsAHundredCoinsUnlessItNamesAWholeNumber) {
     EXPECT_EQ(FireBasePushManager::RewardCoins({}), 100);
-    const std::pair<const char*, std::optional<int>> cases[] = {{"0", 100}, {"30", 30}, {"1.5", {}}, {"4294967326", {}}};
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", 100}, {"30", 30}, {"1.5", {}}, {"4294967326", {}}};
     for (const auto& [coin, expected] : cases) {
         EXPECT_EQ(FireBasePushManager::RewardCoins({{"coin", coin}}), expected) << coin;
     }
