@@ -1,0 +1,235 @@
+#include "Host/Graphics/Image.h"
+#include "Host/Input/Input.h"
+#include "Host/Runtime/Time.h"
+#include "MainGame/UI/Widgets/TextCommon.h"
+#include "Tests/Journeys/BoardTest.h"
+
+namespace sumlace {
+namespace {
+
+using enum CrossGridCurrentStatus;
+
+class BoardInput : public BoardTest {
+protected:
+    void SetUp() override {
+        StartRelax();
+        // clang-format off
+        Show(LevelFromText({"[3] × [4] = 12",
+                            " +  .  .  .  .",
+                            " 5  .  .  .  .",
+                            " =  .  .  .  .",
+                            "[8] .  .  .  ."}));
+        // clang-format on
+    }
+};
+
+TEST_F(BoardInput, TapsSelectFillAndTakeBack) {
+    game.Tap("cell:0,0");
+    game.Tap("cell:0,0");
+    EXPECT_FALSE(game.Has("CrossSelect"));
+    game.Tap("cell:4,0");
+    game.Tap("cell:0,2");
+    EXPECT_EQ(game.Find("CrossSelect").ScreenPosition(), Cell(0, 2).Object().ScreenPosition());
+
+    game.Tap("tile:1");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("cell:0,2"), "4");
+    EXPECT_EQ(Tray(), "3 8");
+    EXPECT_FALSE(Grid().HasSelectGrid());
+
+    game.Tap("cell:0,2");
+    EXPECT_EQ(Tray(), "3 4 8");
+    EXPECT_EQ(Grid().SelectGrid(), &Cell(0, 2));
+}
+
+TEST_F(BoardInput, AClickOnATileNeverDropsItEvenWithACellWithinReach) {
+    const host::Rect tile = game.Find("tile:0").ScreenRect();
+    const host::Vec2 topEdge{tile.Center().x, tile.max.y - 5};
+    ASSERT_LT((Cell(4, 0).Object().ScreenPosition() - topEdge).Length(), playtest::OpenBoard().InteractiveBase().TargetMinDistance);
+    game.Press(topEdge);
+    game.Wait(0.5);
+    game.Release(topEdge);
+    EXPECT_EQ(Tray(), "3 4 8");
+}
+
+TEST_F(BoardInput, PlacedTilesMoveDisplaceOthersAndLeaveTheBoard) {
+    Place(3, 0, 2);
+    Place(8, 4, 0);
+    game.Wait(1);
+    game.Drag("cell:0,2", "cell:4,0");
+    EXPECT_EQ(Cell(4, 0).Letter(), LetterData(3));
+    EXPECT_EQ(Tray(), "4 8");
+
+    game.Wait(1);
+    const host::Vec2 home = game.PointOf("cell:4,0");
+    game.DragBetween(home, home + host::Vec2{40, 0});
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("cell:4,0"), "3");
+
+    game.DragBetween(home, home + host::Vec2{650, 0});
+    EXPECT_EQ(Tray(), "3 4 8");
+
+    Place(4, 0, 2);
+    game.Press(game.PointOf("cell:0,2"));
+    game.Wait(0.3);
+    game.Release(host::Input::PointerPosition());
+    EXPECT_EQ(Tray(), "3 4 8");
+    EXPECT_FALSE(Grid().HasSelectGrid());
+}
+
+TEST_F(BoardInput, WrongOutweighsCorrectAndCorrectOutweighsUndecided) {
+    Place(3, 0, 0);
+    Place(8, 4, 0);
+    EXPECT_TRUE(Heard("right_roll"));
+    EXPECT_EQ(Cell(0, 0).CurrentStatus(), Correct);
+    EXPECT_EQ(Cell(0, 4).CurrentStatus(), None);
+
+    Show(LevelFromText({"[3] × [4] = 12", "+ . . . +", "5 . . . [1]", "= . . . =", "8 . . . 13"}));
+    Place(3, 0, 0);
+    Place(1, 0, 2);
+    EXPECT_TRUE(Heard("wrong"));
+    EXPECT_EQ(Cell(0, 0).CurrentStatus(), Wrong);
+    EXPECT_EQ(Cell(2, 0).CurrentStatus(), Correct);
+    Place(4, 2, 4);
+    EXPECT_EQ(Status(), GameStatus::Running);
+}
+
+TEST_F(BoardInput, ASweepDoesNotPaintAnEquationThatWasBrokenMeanwhile) {
+    const host::Color undecided = Cell(0, 4).ImgGridBg().GetColor();
+    Place(4, 0, 2);
+    Place(3, 0, 0);
+    game.Tap("cell:0,0");
+    game.Wait(2);
+    EXPECT_EQ(Cell(0, 4).ImgGridBg().GetColor(), undecided);
+}
+
+TEST_F(BoardInput, AnyTrueArrangementWins) {
+    Show(LevelFromText({"[3] + [4] = 7"}));
+    Place(4, 0, 0);
+    Place(3, 0, 2);
+    EXPECT_EQ(Status(), GameStatus::Finish);
+}
+
+TEST_F(BoardInput, AnOperatorInANumbersPlaceIsNoSolutionAndHintsPutItRight) {
+    Show(LevelFromText({"[3] [+] 4 = 7"}));
+    Place(SignType::Plus, 0, 0);
+    Place(3, 0, 1);
+    EXPECT_EQ(Cell(0, 0).CurrentStatus(), None);
+    EXPECT_EQ(Status(), GameStatus::Running);
+
+    StatusUtil::Hint.Set(2);
+    game.Tap("BtnHint");
+    EXPECT_EQ(Cell(0, 1).Letter(), LetterData(SignType::Plus));
+    EXPECT_EQ(Tray(), "3");
+    game.Tap("BtnHint");
+    EXPECT_EQ(Status(), GameStatus::Finish);
+}
+
+TEST_F(BoardInput, TheTrayKeepsNumbersThenOperatorsThenSymbolsWhichSurviveAPause) {
+    Show(LevelFromText({"[12] [-] [9] [=] [3]", ". . . . .", "[2] [+] [7] = 9", ". . . . .", "9 - 2 = [7]"}, 2));
+    EXPECT_EQ(Tray(), "2 3 12 = + - 9 7 7") << "9 is the most frequent number, so it has the first symbol";
+    EXPECT_TRUE(game.Find("tile:6").FindDescendant("ImgSpeicalSign")->IsActiveSelf());
+
+    const auto shown = [](int column) {
+        const LetterFace& face = Cell(4, column).Face();
+        return std::pair(face.text->Object().IsActiveSelf(), face.symbol->Object().IsActiveSelf());
+    };
+    game.Tap("BtnPause");
+    EXPECT_EQ(shown(0), std::pair(false, true));
+    EXPECT_EQ(shown(1), std::pair(false, false));
+    game.Tap("PanelPopPause/BtnClose");
+    EXPECT_EQ(shown(0), std::pair(false, true));
+    EXPECT_EQ(shown(1), std::pair(true, false));
+}
+
+TEST_F(BoardInput, LosingTheFocusEndsADrag) {
+    const auto interruptDrag = [&](const std::string& from, const std::string& to) {
+        const host::Vec2 end = game.PointOf(to);
+        game.Press(game.PointOf(from));
+        game.MoveTo(end);
+        game.Act([&] { game.Runtime().SetFocus(false); });
+        game.Act([&] { game.Runtime().SetFocus(true); });
+        game.Release(end);
+        game.Wait(1);
+    };
+    interruptDrag("tile:0", "cell:0,0");
+    EXPECT_EQ(Tray(), "3 4 8");
+
+    Place(3, 0, 2);
+    interruptDrag("cell:0,2", "cell:0,0");
+    EXPECT_EQ(game.TextOf("cell:0,0"), "3");
+    EXPECT_EQ(Tray(), "4 8");
+}
+
+TEST_F(BoardInput, AnimationOrdersSpreadFromTheCell) {
+    const auto sizes = [](const CrossViewBase::CellGroups& groups) {
+        std::vector<size_t> counts;
+        for (const auto& group : groups) counts.push_back(group.size());
+        return counts;
+    };
+    using Sizes = std::vector<size_t>;
+    EXPECT_EQ(sizes(Grid().GetStartAnimationList()), (Sizes{3, 1, 1, 1, 0}));
+    EXPECT_EQ(sizes(Grid().GetCompleteAnimationList(Cell(0, 2))), (Sizes{2, 4, 1, 1}));
+    EXPECT_EQ(sizes(Grid().GetCompleteBFSAnimationList(Cell(0, 2))), (Sizes{1, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(sizes(Grid().GetCorrectAnimationList(Cell(0, 2))), Sizes{});
+    Place(3, 0, 0);
+    Place(4, 0, 2);
+    EXPECT_EQ(sizes(Grid().GetCorrectAnimationList(Cell(0, 2))), (Sizes{2, 2}));
+}
+
+TEST_F(BoardInput, AnUntouchedBoardWakesOnlyForTheClock) {
+    Place(3, 0, 0);
+    game.Tap("cell:0,2");
+    game.Wait(5);
+    const uint64_t before = host::Time::FrameCount();
+    game.Wait(10);
+    EXPECT_LT(host::Time::FrameCount() - before, 50u);
+}
+
+class BoardSizes : public BoardTest, public ::testing::WithParamInterface<float> {
+protected:
+    BoardSizes() : BoardTest({.size = {1080, GetParam()}}) {}
+
+    /// Player cells side by side in both directions, so that a drop that is slightly off lands in the wrong one.
+    static LevelConfigData Crowded(int side) {
+        LevelConfigData level{{.height = side, .width = side}};
+        for (const Position corner : {Position{0, 0}, Position{side - 2, side - 2}}) {
+            for (const Position step : {Position{0, 0}, Position{0, 1}, Position{1, 0}, Position{1, 1}}) {
+                const LetterData number(880 + static_cast<int>(level.letterDatas.size()));
+                level.gridDatas.push_back({corner + step, number, true});
+                level.letterDatas.push_back(number);
+            }
+        }
+        return level;
+    }
+
+    static bool Encloses(const host::Rect& outer, const host::Rect& inner) { return outer.Union(inner) == outer; }
+};
+
+TEST_P(BoardSizes, EveryBoardFitsAndTakesTapsAndDrags) {
+    StartRelax();
+    const host::Rect room = game.Find("GameViewRoot").ScreenRect();
+    for (const int side : {5, 7, 9, 11, 13}) {
+        SCOPED_TRACE(side);
+        Show(Crowded(side));
+        EXPECT_TRUE(Encloses(room, game.Find("ImgCrossDownBg").ScreenRect()));
+        EXPECT_TRUE(Encloses(room, game.Find("LetterGridLayout").ScreenRect()));
+        EXPECT_LT(game.Find("LetterGridLayout").ScreenRect().max.y, game.Find("ImgCrossDownBg").ScreenRect().min.y);
+
+        game.Tap("cell:0,0");
+        game.Tap("tile:0");
+        game.Wait(0.5);
+        EXPECT_EQ(game.TextOf("cell:0,0"), "880");
+        EXPECT_LT(Cell(0, 0).Face().text->PreferredWidth(), Grid().CellSize() * 0.9f);
+        for (const CellCrossGrid* cell : Grid().GetAllInteractiveGrid()) {
+            if (cell == &Cell(0, 0) || cell == &Cell(side - 1, side - 1)) continue;
+            playtest::Place(game, cell->GridData().preferData, *cell);
+            EXPECT_EQ(cell->Letter(), cell->GridData().preferData);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenHeights, BoardSizes, ::testing::Values(1920.0f, 2140.0f, 2400.0f));
+
+}  // namespace
+}  // namespace sumlace

@@ -1,0 +1,216 @@
+#include "MainGame/Game/Flow/GameDailyController.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Screens/Game/PanelGame.h"
+#include "Tests/Journeys/BoardTest.h"
+
+namespace sumlace {
+namespace {
+
+class GameFlow : public BoardTest {
+protected:
+    static int PlayTime() { return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime(); }
+    static int Lives() { return dynamic_cast<GameDailyController&>(*GameManager::Instance().CurGameController()).DailyLife(); }
+};
+
+TEST_F(GameFlow, AHintCostsAHintThenCoinsThenAVideo) {
+    StatusUtil::Coin.Set(120);
+    StartRelax();
+    EXPECT_EQ(game.TextOf("TextAdCount"), "1");
+    game.Tap("BtnHint");
+    EXPECT_EQ(FilledCount(), 1);
+    EXPECT_EQ(StatusUtil::Coin.Get(), 120);
+
+    EXPECT_EQ(game.TextOf("TextHintCoinCount"), "120");
+    game.Tap("BtnHint");
+    EXPECT_EQ(FilledCount(), 2);
+    EXPECT_EQ(StatusUtil::Coin.Get(), 0);
+
+    EXPECT_TRUE(game.Has("ImgAdComment"));
+    game.Wait(10);
+    game.Tap("BtnHint");
+    game.Until("AdRewarded");
+    EXPECT_EQ(Status(), GameStatus::Pause);
+    game.Wait(6);
+    game.Tap("BtnAdClose");
+    game.Until([&] { return !game.Has("PanelPopPause"); }, "the game to resume");
+    EXPECT_EQ(FilledCount(), 3);
+    EXPECT_EQ(StatusUtil::Hint.Get(), 0);
+}
+
+TEST_F(GameFlow, WithNothingToPayAHintOnlyShowsAToast) {
+    game.LaunchOptions().offline = true;
+    StatusUtil::Hint.Set(0);
+    StatusUtil::Coin.Set(119);
+    StartRelax();
+    game.Tap("BtnHint");
+    EXPECT_TRUE(game.Has("ImgToastBg"));
+    EXPECT_EQ(Status(), GameStatus::Running);
+    EXPECT_EQ(FilledCount(), 0);
+    EXPECT_EQ(StatusUtil::Coin.Get(), 119);
+}
+
+TEST_F(GameFlow, ThePauseStopsTheClockAndARestartClearsItWithTheBoard) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Wait(60);
+    game.Tap("BtnPause");
+    const int paused = PlayTime();
+    game.Wait(30);
+    game.Tap("PanelPopPause/BtnClose");
+    EXPECT_NEAR(PlayTime(), paused, 1);
+    EXPECT_GT(paused, 60);
+
+    const auto answerRestart = [&](const std::string& button) {
+        game.Tap("BtnRestart");
+        game.Wait(1);
+        game.Tap(button);
+        game.Wait(0.2);
+    };
+    answerRestart("BtnNo");
+    EXPECT_EQ(FilledCount(), 1);
+    answerRestart("BtnYes");
+    EXPECT_EQ(FilledCount(), 0);
+    EXPECT_LE(PlayTime(), 1);
+    EXPECT_LE(StatusUtil::ClassicProcGameTime.Get(), 1);
+    EXPECT_EQ(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()), playtest::OpenBoard().GetLevelGameData());
+}
+
+TEST_F(GameFlow, ABoardResumesAfterARestartOfTheAppWithItsOwnLaddersDifficulty) {
+    StatusUtil::ChallengeGameCount.Set(2);
+    StartAtHome();
+    Enter("BtnChallenge");
+    game.Wait(100);
+    PlaceOneAnswer();
+    PlaceOneAnswer();
+    const std::string tray = Tray();
+
+    game.Restart();
+    Enter("BtnRelax");
+    EXPECT_EQ(FilledCount(), 0);
+    game.Tap("BtnClassicBack");
+
+    Enter("BtnChallenge");
+    EXPECT_EQ(Tray(), tray);
+    EXPECT_GT(PlayTime(), 100);
+    EXPECT_EQ(game.TextOf("BtnLevelChange"), "Expert");
+    game.Solve();
+    game.Until("PanelPopGameComplete");
+    EXPECT_EQ(StatusUtil::ClassicGameExpertCount.Get(), 1);
+    EXPECT_EQ(StatusUtil::ChallengeGameCount.Get(), 3);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), "");
+}
+
+TEST_F(GameFlow, ASavedBoardIsNotResumedForAnotherLevelWithTheSameFileNumber) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnClassicBack");
+    StatusUtil::RelaxGameCount.Set(1);
+    Enter("BtnRelax");
+    EXPECT_EQ(FilledCount(), 0);
+    EXPECT_GT(Grid().GameLayout(), 10);
+}
+
+TEST_F(GameFlow, ASolvedLevelCountsOnceHoweverItsCelebrationEnds) {
+    StartRelax();
+    int solved = 0;
+    for (const double seconds : {0.0, 0.6, 1.8}) {
+        game.Solve();
+        game.Wait(seconds);
+        game.Tap("BtnClassicBack");
+        EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), ++solved);
+        game.Wait(4);
+        EXPECT_FALSE(game.Has("PanelPopGameComplete"));
+        Enter("BtnRelax");
+        EXPECT_EQ(FilledCount(), 0);
+    }
+
+    game.Solve();
+    game.Tap("BtnTheme");
+    EXPECT_FALSE(game.CanTap("tile:0") || game.CanTap(playtest::CellTarget(*Grid().GetAllInteractiveGrid().front())));
+    game.Until("PanelPopGameComplete");
+    EXPECT_TRUE(Heard("level_clear"));
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), ++solved);
+
+    game.Restart();
+    Enter("BtnRelax");
+    game.Solve();
+    game.Restart();
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), ++solved);
+}
+
+TEST_F(GameFlow, ALevelThatCannotBeLoadedLeavesTheOpenOneAlone) {
+    StartRelax();
+    PlaceOneAnswer();
+    const GameLevelInfoPtr open = LevelManager::Instance().GetCurrentGameLevelInfo();
+    const auto missing = std::make_shared<TutorialGameLevelInfo>();
+    missing->gameLevelIndex = 99;
+    EXPECT_FALSE(GameManager::Instance().OpenGame(missing, nullptr, false));
+    EXPECT_FALSE(GameManager::Instance().OpenDailyGame(20250230));
+    EXPECT_EQ(game.TakeErrors().size(), 2u);
+
+    EXPECT_EQ(LevelManager::Instance().GetCurrentGameLevelInfo(), open);
+    EXPECT_EQ(FilledCount(), 1);
+    EXPECT_EQ(Status(), GameStatus::Running);
+}
+
+TEST_F(GameFlow, FinishingADailyLevelKeepsTheHalfSolvedClassicBoard) {
+    StatusUtil::ShowDailyModeGuide.Set(true);
+    StartRelax();
+    PlaceOneAnswer();
+    const std::string saved = StatusUtil::ClassicProcGameData.Get();
+    game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
+    game.Solve();
+    game.Until([] { return Status() == GameStatus::End; }, "the completion");
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), saved);
+}
+
+TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {
+    StartDaily();
+    Show(LevelFromText({"[1] + [2] = [3]", ". . . . .", "[7] - [1] = [6]"}));
+    Place(1, 0, 0);
+    Place(2, 0, 2);
+    Place(7, 0, 4);
+    EXPECT_EQ(Lives(), 2);
+    Place(6, 0, 4);
+    EXPECT_EQ(Lives(), 2) << "the equation was wrong already";
+
+    for (const int lives : {1, 0}) {
+        game.Tap("cell:0,4");
+        Place(7, 0, 4);
+        EXPECT_EQ(Lives(), lives);
+    }
+    EXPECT_TRUE(game.Has("PanelPopDailyRestart"));
+    game.Act([] { host::EventBus::Send<GEvent_Use_Hint>(); });
+    EXPECT_EQ(FilledCount(), 3);
+
+    game.Act([] { host::EventBus::Send<GEvent_Game_Daily_Add_Life>(); });
+    game.Wait(1);
+    EXPECT_TRUE(game.Has("Life1/ImgLife") && game.Has("Life2/ImgLifeGray"));
+    EXPECT_FALSE(game.Has("Life1/ImgLifeGray"));
+}
+
+TEST_F(GameFlow, TheDailyGuideShowsOnceAndCannotBeDismissedUnread) {
+    StartRelax();
+    game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
+    game.Wait(3);
+    game.Tap("BtnCommonClose");
+    EXPECT_TRUE(game.Has("PanelPopDailyModeGuide"));
+    game.Wait(0.6);
+    game.Tap("BtnCommonClose");
+    game.Act([] { GameManager::Instance().OpenDailyGame(20250614); });
+    EXPECT_FALSE(game.Has("PanelPopDailyModeGuide"));
+}
+
+TEST_F(GameFlow, TheFirstLevelWithHiddenNumbersExplainsThem) {
+    StatusUtil::RelaxGameCount.Set(31);
+    game.LaunchOptions().offline = true;  // no invitation to an event
+    StartRelax();
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Until("PanelPopGameComplete");
+    game.Act([] { GameManager::Instance().OpenNextGame(); });
+    EXPECT_TRUE(game.Has("PanelPopSpecialModeGuide"));
+    EXPECT_TRUE(StatusUtil::ShowEventModeGuide.Get());
+}
+
+}  // namespace
+}  // namespace sumlace
