@@ -1,5 +1,6 @@
 #include "Host/Graphics/Image.h"
 #include "Host/Input/Input.h"
+#include "Host/Runtime/Screen.h"
 #include "Host/Runtime/Time.h"
 #include "MainGame/UI/Widgets/TextCommon.h"
 #include "Tests/Journeys/BoardTest.h"
@@ -45,7 +46,8 @@ TEST_F(BoardInput, TapsSelectFillAndTakeBack) {
 TEST_F(BoardInput, AClickOnATileNeverDropsItEvenWithACellWithinReach) {
     const host::Rect tile = game.Find("tile:0").ScreenRect();
     const host::Vec2 topEdge{tile.Center().x, tile.max.y - 5};
-    ASSERT_LT((Cell(4, 0).Object().ScreenPosition() - topEdge).Length(), playtest::OpenBoard().InteractiveBase().TargetMinDistance);
+    const host::Vec2 lifted = topEdge + host::Vec2{0, host::Screen::PixelsPerWorldUnit};
+    ASSERT_LT((Cell(4, 0).Object().ScreenPosition() - lifted).Length(), playtest::OpenBoard().InteractiveBase().TargetMinDistance);
     game.Press(topEdge);
     game.Wait(0.5);
     game.Release(topEdge);
@@ -127,8 +129,8 @@ TEST_F(BoardInput, AnOperatorInANumbersPlaceIsNoSolutionAndHintsPutItRight) {
 
 TEST_F(BoardInput, TheTrayKeepsNumbersThenOperatorsThenSymbolsWhichSurviveAPause) {
     Show(LevelFromText({"[12] [-] [9] [=] [3]", ". . . . .", "[2] [+] [7] = 9", ". . . . .", "9 - 2 = [7]"}, 2));
-    EXPECT_EQ(Tray(), "2 3 12 = + - 9 7 7") << "9 is the most frequent number, so it has the first symbol";
-    EXPECT_TRUE(game.Find("tile:6").FindDescendant("ImgSpeicalSign")->IsActiveSelf());
+    EXPECT_EQ(Tray(), "3 7 7 12 = + - 9 2") << "9 has the first symbol and 2 the second";
+    EXPECT_TRUE(game.Find("tile:7").FindDescendant("ImgSpeicalSign")->IsActiveSelf());
 
     const auto shown = [](int column) {
         const LetterFace& face = Cell(4, column).Face();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Host/Graphics/Image.h"
+#include "Host/Input/HitArea.h"
 #include "Host/Template/Templates.h"
 #include "MainGame/Game/Board/BoardStyle.h"
 #include "MainGame/Game/Board/CellCrossGrid.h"
@@ -25,6 +26,7 @@ int Compare(int own, int other, bool isUp = true) {
 }  // namespace
 
 void CellLetterGrid::Bind(host::Binder& bind) {
+    bind(".", _hitArea);
     bind("LetterRoot", _letterRoot);
     bind("ImgSelect", _imgSelect);
     bind("ImgGridBg", _imgGridBg);
@@ -66,6 +68,7 @@ void CellLetterGrid::ResetSiblingIndex(int siblingIndex) {
 
 void CellLetterGrid::FillIn(CellCrossGrid& grid) {
     _filledGrid = grid;
+    _hitArea->SetRaycastTarget(false);  // another tile moves up into its slot
 }
 
 void CellLetterGrid::FillOut() {
@@ -107,6 +110,7 @@ void CellLetterGrid::InitView() {
 
 void CellLetterGrid::UpdateRootView() const {
     _letterRoot->SetActive(CheckChangeAvailable());
+    _hitArea->SetRaycastTarget(CheckChangeAvailable());
 }
 
 void CellLetterGrid::UpdateLetterView() const {

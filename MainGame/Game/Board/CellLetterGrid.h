@@ -7,6 +7,10 @@
 #include "MainGame/Game/Board/LetterFace.h"
 #include "MainGame/UI/Panel/ViewController.h"
 
+namespace host {
+class HitArea;
+}
+
 namespace sumlace {
 
 class CellCrossGrid;
@@ -78,6 +82,7 @@ private:
     int _sortIndex = 0;
     host::Tween _animationSequence;
 
+    host::Handle<host::HitArea> _hitArea;
     host::Handle<host::SceneObject> _letterRoot;
     host::Handle<host::SceneObject> _imgSelect;
     host::Handle<host::Image> _imgGridBg;
