@@ -47,7 +47,8 @@ TEST_F(BoardInput, AClickOnATileNeverDropsItEvenWithACellWithinReach) {
     const host::Rect tile = game.Find("tile:0").ScreenRect();
     const host::Vec2 topEdge{tile.Center().x, tile.max.y - 5};
     const host::Vec2 lifted = topEdge + host::Vec2{0, host::Screen::PixelsPerWorldUnit};
-    ASSERT_LT((Cell(4, 0).Object().ScreenPosition() - lifted).Length(), playtest::OpenBoard().InteractiveBase().TargetMinDistance);
+    ASSERT_LT((Cell(4, 0).Object().ScreenPosition() - lifted).Length(),
+              playtest::OpenBoard().InteractiveBase().TargetMinDistance);
     game.Press(topEdge);
     game.Wait(0.5);
     game.Release(topEdge);

@@ -9,7 +9,9 @@ namespace {
 class GameFlow : public BoardTest {
 protected:
     static int PlayTime() { return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime(); }
-    static int Lives() { return dynamic_cast<GameDailyController&>(*GameManager::Instance().CurGameController()).DailyLife(); }
+    static int Lives() {
+        return dynamic_cast<GameDailyController&>(*GameManager::Instance().CurGameController()).DailyLife();
+    }
 };
 
 TEST_F(GameFlow, AHintCostsAHintThenCoinsThenAVideo) {
