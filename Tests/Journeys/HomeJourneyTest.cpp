@@ -1,0 +1,143 @@
+// Where each button of the home screen leads.
+#include "Host/Graphics/Image.h"
+#include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Data/Theme/ThemeType.h"
+#include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "Tests/Journeys/BoardTest.h"
+
+namespace sumlace {
+namespace {
+
+class HomeJourney : public BoardTest {
+protected:
+    static const GameLevelInfo& Level() { return *LevelManager::Instance().GetCurrentGameLevelInfo(); }
+
+    void GoBack() {
+        game.Tap("BtnBack");
+        game.Until("PanelHome");
+    }
+
+    /// As a player who is far enough for events, and has turned the invitation down.
+    void StartWithEvent(const std::string& date) {
+        StatusUtil::RelaxGameCount.Set(10);
+        game.SetDate(date);
+        StartAtHome();
+        game.Until([&] { return game.CanTap("PanelPopEventEntrance/BtnClose"); }, "the invitation");
+        game.Tap("PanelPopEventEntrance/BtnClose");
+        game.Until([&] { return game.CanTap("BtnEventEntrance"); }, "the event card");
+    }
+};
+
+TEST_F(HomeJourney, EachLadderOpensItsOwnNextLevelAndResumesOnlyItsOwnBoard) {
+    StatusUtil::RelaxGameCount.Set(3);
+    StatusUtil::ChallengeGameCount.Set(7);
+    StartAtHome();
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 4");
+    EXPECT_EQ(game.TextOf("TextChallengeLevelCount"), "Level 8");
+    EXPECT_FALSE(game.Has("BtnEventEntrance"));
+
+    Enter("BtnChallenge");
+    EXPECT_FALSE(Heard("click"));
+    const GameLevel difficulty = Level().GetGameLevel();
+    EXPECT_GE(difficulty, GameLevel::Hard);
+    PlaceOneAnswer();
+    GoBack();
+
+    game.Restart();
+    Enter("BtnChallenge");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, Level().GetGameLevel(), FilledCount()),
+              std::tuple(GameType::Challenge, 7, difficulty, 1));
+    GoBack();
+
+    Enter("BtnRelax");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()), std::tuple(GameType::Relax, 3, 0));
+    EXPECT_LE(Level().GetGameLevel(), GameLevel::Normal);
+}
+
+TEST_F(HomeJourney, WhileAnInterstitialMayAppearNoOtherTapCounts) {
+    StartAtHome();
+    AdManager::Instance().CheatSkipAd = true;  // counts as "an ad may show", and shows none
+    game.Tap("BtnRelax");
+    for (const char* button : {"BtnChallenge", "BtnDailyEntrance", "BtnSetting"}) {
+        game.TapAt(game.Find(button).ScreenRect().Center());
+    }
+    EXPECT_FALSE(game.Has("PanelGame"));
+    EXPECT_FALSE(game.Has("PanelPopSettingNew"));
+
+    game.Wait(2);
+    EXPECT_FALSE(game.Has("PanelHome"));
+    EXPECT_EQ(std::pair(Level().gameMode, Level().gameType), std::pair(GameMode::Classic, GameType::Relax));
+    EXPECT_EQ(StatusUtil::ClassicGameTotalCount.Get(), 1);
+}
+
+TEST_F(HomeJourney, TheDailyCardStartsTodaysPuzzle) {
+    game.SetDate("2026-03-02");  // past the calendar's end
+    StartAtHome();
+    EXPECT_EQ(game.TextOf("TextMonth") + game.TextOf("TextDay"), "Dec31");
+    EXPECT_TRUE(game.Has("ImgDailyRedDot"));
+    Enter("BtnDailyEntrance");
+    EXPECT_EQ(std::pair(Level().gameMode, Level().gameLevelIndex), std::pair(GameMode::Daily, 20251231));
+}
+
+TEST_F(HomeJourney, OnceTodayIsDoneTheDailyCardOpensTheCalendar) {
+    StartAtHome();
+    DailyService::Instance().SetDailyDateComplete(DateTime::Today());
+    game.Restart();
+    game.Until("PanelHome");
+    EXPECT_TRUE(game.Has("ImgDailyCheck"));
+    EXPECT_FALSE(game.Has("ImgDailyRedDot") || game.Has("TextDay"));
+    EXPECT_EQ(game.TextOf("TextDailyPlay"), "Completed");
+
+    game.Tap("BtnDailyEntrance");
+    game.Until("PanelDailyLevel");
+    EXPECT_FALSE(game.Has("PanelHome"));
+    GoBack();
+}
+
+TEST_F(HomeJourney, TheEventCardLeadsToThePathAndTheInvitationComesOnce) {
+    StartWithEvent("2025-06-15");
+    EXPECT_TRUE(game.Has("ImgEventRedDot"));
+    game.Tap("BtnEventEntrance");
+    game.Until("PanelEventLevel");
+    EXPECT_FALSE(game.Has("PanelHome"));
+    EXPECT_TRUE(StatusUtil::IsCurrentEventEntered.Get());
+
+    StatusUtil::EventGameIndex.Set(EventService::Instance().GetCurEventLevelCount());
+    GoBack();
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopEventEntrance"));
+    EXPECT_FALSE(game.Has("ImgEventRedDot"));
+    EXPECT_EQ(game.TextOf("TextEventPlay"), "Completed");
+}
+
+TEST_F(HomeJourney, TheEventCardCountsDownInWholeHours) {
+    StartWithEvent("2025-06-28");
+    const auto textWith = [&](double minutesLeft) {
+        game.Wait(EventService::Instance().GetEventRemainTime() - minutesLeft * 60);
+        return game.TextOf("TextTime");
+    };
+    EXPECT_EQ(textWith(25.5 * 60), "1d 1h");
+    EXPECT_EQ(textWith(7.9 * 60), "7 h");
+    EXPECT_EQ(textWith(59), "1 h");
+}
+
+TEST_F(HomeJourney, TheThemeSwitchRepaintsAtOnceAndIsRemembered) {
+    const auto brightness = [&] { return game.Find("PanelHome/ImgBaseBg").Get<host::Image>()->GetColor().r; };
+    StartAtHome();
+    EXPECT_GT(brightness(), 0.9);
+    game.Tap("BtnTheme");
+    EXPECT_LT(brightness(), 0.3);
+
+    game.Restart();
+    game.Until("PanelHome");
+    EXPECT_LT(brightness(), 0.3);
+    game.Tap("BtnTheme");
+    EXPECT_GT(brightness(), 0.9);
+    game.Tap("BtnSetting");
+    game.Until("PanelPopSettingNew");
+}
+
+}  // namespace
+}  // namespace sumlace
