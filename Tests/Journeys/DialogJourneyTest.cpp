@@ -14,8 +14,10 @@ class DialogJourney : public GameTest {
 protected:
     void StartWithUpdate(int forced) {
         const auto file = host::Application::DataFolder() / "offer.json";
-        host::WriteFileAtomically(file, R"({"UPDATE_WINDOW": {"upgdate_to_version": "9.0.0", "update_text": "<b>New</b>",
-                                  "forced_updating": )" + std::to_string(forced) + "}}");
+        host::WriteFileAtomically(file,
+                                  R"({"UPDATE_WINDOW": {"upgdate_to_version": "9.0.0", "update_text": "<b>New</b>",
+                                  "forced_updating": )" +
+                                      std::to_string(forced) + "}}");
         game.LaunchOptions().beforeStart = [file] {
             host::Settings::Override("services.remote_config_file", file.string());
         };
