@@ -1,26 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "Host/Base/Handle.h"
-#include "MainGame/Game/Rules/GameTypes.h"
+#include "MainGame/Screens/Complete/CellCompleteStatisticsData.h"
 #include "MainGame/UI/Panel/ViewController.h"
 #include "MainGame/UI/Widgets/WidgetsFwd.h"
 
 namespace sumlace {
-
-/// How a finished level went. Times are in seconds.
-struct CellCompleteStatisticsData {
-    GameLevel gameDifficulty = GameLevel::Easy;
-    /// The speed score, a whole number; empty for a time that is too slow to have one.
-    std::string gameRank;
-    int gamePlayTime = 0;
-    int averageTime = 0;
-
-    /// The score deserves the block's glow.
-    bool IsExcellent() const;
-};
 
 /// Difficulty, time and speed score, for all three completion popups. The template of the same name brings its own
 /// dark card, so it can stand on any background.
@@ -35,12 +22,10 @@ public:
     void Bind(host::Binder& bind) override;
 
 private:
-    void InitUI();
     void ShowAverage();
     void ShowBeatLine();
-    void WriteBeatLine();
 
-    std::optional<CellCompleteStatisticsData> _data;
+    CellCompleteStatisticsData _data;
 
     host::Handle<TextCommon> _textDifficulty;
     host::Handle<TextCommon> _textTimeData;

@@ -18,9 +18,6 @@ namespace sumlace {
 /// One goal of the level-complete popup: its title, its count and its bar.
 class GoalRow : public host::Component {
 public:
-    /// How long a bar takes to fill.
-    static constexpr float FillSeconds = 0.3f;
-
     void RefreshOneGoal(const GoalData& goal);
     /// Adds the way from the goal as it was to the goal as it is now to the end of the sequence.
     void RefreshOneGoalAni(const GoalChangeData& change, const host::Sequence& sequence);
@@ -29,8 +26,9 @@ public:
     void Bind(host::Binder& bind) override;
 
 private:
-    void ShowCount(int count, int maxValue);
+    void ShowCount(const GoalData& goal, float count);
     void ShowMet(bool isMet);
+    void CelebrateGoal();
 
     /// "One", "Two" or "Three", as in the names of the row's widgets.
     std::string _number;

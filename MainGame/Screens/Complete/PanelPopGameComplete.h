@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "MainGame/Game/Levels/GameLevelInfo.h"
+#include "MainGame/Game/Rank/CellOwlBadgeRankData.h"
 #include "MainGame/Game/Rank/GoalData.h"
 #include "MainGame/Screens/Complete/CellCompleteStatistics.h"
 #include "MainGame/UI/Panel/Panel.h"
@@ -46,8 +46,12 @@ private:
 
     // Goals, stars and ranks
     void CheckPlayerMaxRank();
-    void RefreshGoals(const std::vector<GoalChangeData>& changes);
-    void RefreshGoalsAni(const std::vector<GoalChangeData>& changes);
+    /// As many as there are rows. The ladder counts them as seen.
+    std::vector<GoalChangeData> TakeGoals() const;
+    void StartGoalAnimation();
+    /// Jumps to the end of the bars, if they are still to fill, and says whether that earned a star.
+    bool SkipGoalAnimation();
+    void RefreshGoals(const std::vector<GoalChangeData>& goals);
     void CheckGoalShow(size_t count);
     void CheckGoalShowAni(size_t lastShowCount, size_t nowShowCount);
     void CheckUpgrade();
@@ -56,15 +60,20 @@ private:
     void Upgrade();
 
     // Buttons
-    bool SkipGoalAnimation();
     void OnBtnOnwardClick();
     void OnBtnNextClick();
     void OpenNextLevel();
+    void EndEvent();
     void OnBtnMainClick();
     void OnBtnOpenLevelChangeClick();
     void OnBtnGoalsClick();
     void OnBtnStatisticsClick();
+
+    // The two pages
     void TurnTo(Page page);
+    void ShowPage(Page page);
+    const host::SceneObject& TabOf(Page page) const;
+    static float ScrollOf(Page page) { return page == Page::Goals ? 0 : 1; }
 
     CellCompleteStatisticsData Statistics() const;
     bool OffersDifficulties() const;
@@ -73,8 +82,7 @@ private:
     /// The level that was completed.
     GameLevelInfoPtr _level;
     /// The ladder as it stood when the popup opened.
-    int _lastPlayerRank = 0;
-    int _lastYellowStars = 0;
+    CellOwlBadgeRankData _lastRank;
     size_t _lastGoalCount = 0;
     bool _hasEarnedStar = false;
     bool _isLeaving = false;
@@ -94,11 +102,11 @@ private:
     host::Handle<host::ScrollView> _scrollGoalsStatistics;
     host::Handle<host::SceneObject> _groupGoals;
     host::Handle<host::SceneObject> _groupStatistics;
-    std::array<host::Handle<GoalRow>, 3> _goalRows;
+    std::vector<host::Handle<GoalRow>> _goalRows;
     host::Handle<BtnCommon> _btnNext;
     host::Handle<BtnCommon> _btnClassic;
     host::Handle<BtnCommon> _btnHome;
-    host::Handle<BtnBase> _btnStatistics;
+    host::Handle<BtnCommon> _btnStatistics;
     host::Handle<host::SceneObject> _efxFireworkLeft;
     host::Handle<host::SceneObject> _efxFireworkRight;
     host::Handle<host::SceneObject> _fxTaskComplete;

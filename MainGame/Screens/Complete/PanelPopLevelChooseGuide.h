@@ -2,6 +2,10 @@
 
 #include "MainGame/UI/Panel/Panel.h"
 
+namespace host {
+class Button;
+}
+
 namespace sumlace {
 
 struct PanelPopLevelChooseGuideData : UIPanelData {};
@@ -18,6 +22,7 @@ private:
     void OnOpenLevelChoose();
     void OnCloseGuide();
 
+    host::Handle<host::Button> _btnBackdrop;
     host::Handle<BtnBase> _btnLevelChange;
     host::Handle<TextCommon> _textLevelIndex;
     host::Handle<host::SceneObject> _imgTutorialHand;

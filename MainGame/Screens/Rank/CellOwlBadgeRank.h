@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Host/Base/Handle.h"
-#include "Host/Runtime/Timers.h"
 #include "MainGame/Game/Rank/CellOwlBadgeRankData.h"
 #include "MainGame/UI/Panel/ViewController.h"
 #include "MainGame/UI/Widgets/WidgetsFwd.h"
@@ -28,12 +27,10 @@ private:
     void SetStars();
     void SetRankSprite();
     void PlayAnimation(bool animation);
-    void SetLayoutStarState();
     bool IsReached() const { return _data.ShowRank < _data.PlayerRank; }
 
     CellOwlBadgeRankData _data;
     std::vector<host::Handle<CellRankStar>> _cellRankStars;
-    host::Timer _pendingUpgrade;
 
     host::Handle<ImgCommon> _imgRing;
     host::Handle<ImgCommon> _imgRankIcon;

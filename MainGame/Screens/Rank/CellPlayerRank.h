@@ -7,9 +7,13 @@
 #include "MainGame/UI/Panel/ViewController.h"
 #include "MainGame/UI/Widgets/WidgetsFwd.h"
 
+namespace host {
+class ClipPlayer;
+}
+
 namespace sumlace {
 
-class CircularProgressCommon;
+
 
 /// The player rank in a ring that fills with experience.
 class CellPlayerRank : public ViewController {
@@ -39,6 +43,7 @@ protected:
 
 private:
     float _speed = 1;
+    host::Handle<host::ClipPlayer> _upgradeAnimation;
     host::Handle<CircularProgressCommon> _circularProgressCommon;
     host::Handle<ImgCommon> _imgRankSprite;
     host::Handle<TextCommon> _textRankCount;

@@ -29,6 +29,8 @@ private:
     void OnInit() override;
     void OnOpen() override;
     void CreatRankBadge();
+    /// From the top of the list.
+    float MiddleOfRow(int level) const;
     void JumpToNowRank();
     void ClampContentPostation();
     void OnCloseClick();

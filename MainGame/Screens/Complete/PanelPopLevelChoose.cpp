@@ -1,0 +1,98 @@
+#include "MainGame/Screens/Complete/PanelPopLevelChoose.h"
+
+#include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Core/Sound/SoundManager.h"
+#include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Screens/Common/DifficultyKey.h"
+#include "MainGame/Screens/Common/Navigation.h"
+#include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/UI/UI.h"
+
+namespace sumlace {
+namespace {
+
+GameLevel CurrentDifficulty() {
+    return LevelManager::Instance().GetCurrentGameLevelInfo()->GetGameLevel();
+}
+
+/// A ladder mixes its difficulties, so its next level need not be one more of the same.
+bool NextLevelIs(GameLevel difficulty) {
+    LevelManager& levels = LevelManager::Instance();
+    const GameLevelInfoPtr next = levels.GetNextGameLevelInfo(ChangeLevelWay::NextLevel, /*updateCurrent=*/false);
+    return next && levels.LoadLevelData(*next) && next->GetGameLevel() == difficulty;
+}
+
+}  // namespace
+
+SUMLACE_PANEL(PanelPopLevelChoose);
+
+void PanelPopLevelChoose::Bind(host::Binder& bind) {
+    Panel::Bind(bind);
+    for (const host::EnumEntry& difficulty : host::EnumEntries<GameLevel>()) {
+        const std::string button = "Btn" + std::string(difficulty.name);
+        Row& row = _rows.emplace_back();
+        row.gameLevel = static_cast<GameLevel>(difficulty.value);
+        bind(button, row.button);
+        bind(button + "/ImgSwosh", row.swosh);
+        bind(button + "/TextComplete", row.textComplete);
+        bind(button + "/ImgFlag", row.flag);
+        bind(button + "/TextFlagData", row.textFlagData);
+    }
+}
+
+void PanelPopLevelChoose::OnInit() {
+    PopBase().BtnClose->OnClick.Add(this, [this] {
+        SoundManager::PlaySound("click");
+        ClosePanel();
+    });
+    for (const Row& row : _rows) {
+        row.button->TextTitle->RefreshLocalizationText(DifficultyKey(row.gameLevel));
+        row.button->OnClick.Add(this, [this, gameLevel = row.gameLevel] { OnLevelChange(gameLevel); });
+    }
+}
+
+void PanelPopLevelChoose::OnOpen() {
+    PopBase().BtnClose->SetActive(Data().showCloseBtn);
+    const std::string countText = LanguageService::Instance().GetText(GLanguageKey::common_classic_level_index);
+    for (const Row& row : _rows) {
+        const int share = GameConfig::GameLevelChooseList.at(static_cast<size_t>(row.gameLevel));
+        row.swosh->SetActive(row.gameLevel == CurrentDifficulty());
+        row.textComplete->SetText(
+            Util::Format(countText, LevelManager::Instance().GetGameIndexByGameLevel(row.gameLevel)));
+        row.flag->SetActive(Data().showPlayerChoose);
+        row.textFlagData->SetText(Util::Format("{0}%", share));
+    }
+}
+
+void PanelPopLevelChoose::OnLevelChange(GameLevel gameLevel) {
+    const GameLevel current = CurrentDifficulty();
+    const bool isNextLevel = !Data().showCloseBtn;
+    AdManager::Instance().ShowInterstitial(InterstitialType::GameComplete);
+    host::EventBus::Send<GEvent_Game_Resume>();
+    // Before the level opens, because it may bring a popup of its own.
+    const UIController stack = Controller().PopTo<PanelGame>(false);
+
+    if (gameLevel == current && !isNextLevel) {
+        host::EventBus::Send<GEvent_Game_Restart>();
+    } else if (gameLevel == current && NextLevelIs(gameLevel)) {
+        host::EventBus::Send<GEvent_Game_Next_Level_Click>();
+    } else {
+        host::EventBus::Send(GEvent_Game_Change_Level{current, gameLevel, isNextLevel});
+    }
+    // No level could be loaded, and the finished one takes no input.
+    if (!GameManager::Instance().IsGameAvailable()) Navigation::GoHome(OpenHomeType::Classic, stack);
+}
+
+void PanelPopLevelChoose::ClosePanel() {
+    host::EventBus::Send<GEvent_Game_Resume>();
+    if (Data().closeToGame && UIKit::GetPanel<PanelGame>()) {
+        Controller().PopTo<PanelGame>(false);
+    } else {
+        Controller().PopPanel(false);
+    }
+}
+
+}  // namespace sumlace
