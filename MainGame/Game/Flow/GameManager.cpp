@@ -5,6 +5,7 @@
 #include "Host/Base/Log.h"
 #include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Items/CoinService.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Data/Items/UserInfoManager.h"
@@ -14,6 +15,7 @@
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/CompletionPopup.h"
 #include "MainGame/Game/Flow/GameControllerFactory.h"
+#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Player/PlayerManager.h"
 #include "MainGame/Game/Rank/RankController.h"
@@ -228,6 +230,17 @@ void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
     _gameStatus = GameStatus::NotStart;
     _curGameController->ResetGameView(level);
     _gameStatus = GameStatus::Running;
+}
+
+void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) {
+    // The ladders begin after the tutorial, which no choice skips.
+    if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount) {
+        if (event.isNextLevel) OpenNextGame();
+        return;
+    }
+    PlayerManager::Instance().RefreshPlayerRankImmediate();
+    if (OpenGame(LevelClassicController::GetGameLevelInfoByDifficulty(event.gameLevel), nullptr, true))
+        ShowSpecialModeGuideOnce();
 }
 
 void GameManager::OnApplicationTotalPause(const GEvent_Application_Pause&) {

@@ -72,7 +72,7 @@ private:
     void OnPanelGamePause(const GEvent_Game_Pause&);
     void OnPanelGameResume(const GEvent_Game_Resume&);
     void OnPanelGameRestart(const GEvent_Game_Restart&);
-    void OnPanelGameChangeLevel(const GEvent_Game_Change_Level&) {}
+    void OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event);
     void OnGameStartEvent(const GEvent_Game_Start_Event&) { OpenEventGame(); }
     void OnGameEndEvent(const GEvent_Game_End_Event&) { ReturnToClassicFrom(GameMode::Event); }
     void OnOpenNextGame(const GEvent_Game_Next_Level_Click&) { OpenNextGame(); }

@@ -1,8 +1,8 @@
 #include "MainGame/Screens/Complete/CellCompleteStatistics.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "Host/Base/Strings.h"
 #include "MainGame/Core/Util/Util.h"

@@ -149,7 +149,8 @@ void PanelPopGameComplete::CheckRateUsPop() {
         LevelManager::Instance().GetTotalGameCompleteCount() + DailyService::Instance().GetCompleteLevelCount();
     const std::vector<std::string> moments =
         host::Split(FirebaseService::Instance().GetStringRemoteConfig(GFirebaseKey::rate_pop_level_show), ",");
-    if (std::ranges::find(moments, std::to_string(completed)) != moments.end())
+    if (std::ranges::find(moments, std::to_string(completed)) != moments.end() &&
+        host::Templates::Exists("PanelPopRate"))
         Controller().PushPanel("PanelPopRate", UILevel::PopUI, false);
 }
 
@@ -169,7 +170,8 @@ void PanelPopGameComplete::OnBtnNextClick() {
     _isLeaving = true;
     AdManager& ads = AdManager::Instance();
     const bool showsAd = ads.CheckShowInterstitialAvailable(InterstitialType::GameComplete, /*checkAdLoaded=*/true);
-    host::Delay(this, showsAd ? SecondsForAdToAppear : 0, [this] { IsLastEventLevel() ? EndEvent() : OpenNextLevel(); });
+    host::Delay(this, showsAd ? SecondsForAdToAppear : 0,
+                [this] { IsLastEventLevel() ? EndEvent() : OpenNextLevel(); });
     ads.ShowInterstitial(InterstitialType::GameComplete);
 }
 
@@ -216,7 +218,9 @@ void PanelPopGameComplete::TurnTo(Page page) {
     const host::Sequence turn(this);
     turn.Append(host::Tweens::AnchoredMove(*_imgTabHighlight, TabOf(page).AnchoredPosition(), 0.1f));
     turn.Join(host::Tweens::Value(this, _scrollGoalsStatistics->NormalizedPosition().x, ScrollOf(page), 0.2f,
-                                  [this](float x) { _scrollGoalsStatistics->SetNormalizedPosition({x, 0}); }));
+                                  [this](float x) {
+                                      _scrollGoalsStatistics->SetNormalizedPosition({x, 0});
+                                  }));
     _pageTween = turn.OnComplete([this, page] { ShowPage(page); });
 }
 

@@ -140,7 +140,8 @@ void PanelPopGameComplete::Upgrade() {
     sequence.AppendInterval(0.2f)
         .AppendCallback([this, rank] { _cellOwlBadgeRank->Upgrade(rank, /*animation=*/true); })
         .Append(Tweens::Scale(name, 0, StepSeconds))
-        .AppendCallback([this, rank] { _txtRankInfo->SetText(RankController::Instance().GetRankName(rank.PlayerRank)); })
+        .AppendCallback(
+            [this, rank] { _txtRankInfo->SetText(RankController::Instance().GetRankName(rank.PlayerRank)); })
         .Append(Tweens::Scale(name, 1, StepSeconds).SetEase(host::Ease::OutBack));
 }
 

@@ -36,7 +36,8 @@ void PanelPopLevelChooseGuide::OnOpen() {
 }
 
 void PanelPopLevelChooseGuide::OnOpenLevelChoose() {
-    Controller().PushPanel<PanelPopLevelChoose>(UILevel::PopUI, true, PanelPopLevelChooseData{.showPlayerChoose = true});
+    Controller().PushPanel<PanelPopLevelChoose>(UILevel::PopUI, true,
+                                                PanelPopLevelChooseData{.showPlayerChoose = true});
     _imgTutorialHand->SetActive(false);
 }
 

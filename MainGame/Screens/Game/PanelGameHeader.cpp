@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include "MainGame/Core/Launch/TestManager.h"
 #include "MainGame/Core/Util/Util.h"
@@ -9,6 +8,7 @@
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
+#include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Complete/PanelPopLevelChoose.h"
 #include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/UI/UI.h"
@@ -23,13 +23,6 @@ bool IsGuided(const GameLevelInfo& level) {
 /// A tutorial level that is played after the tutorial looks like any Classic one.
 bool LooksClassic(const GameLevelInfo& level) {
     return level.gameMode == GameMode::Classic || (level.gameMode == GameMode::Tutorial && !IsGuided(level));
-}
-
-const char* DifficultyKey(GameLevel difficulty) {
-    constexpr std::array<const char*, 5> keys{GLanguageKey::common_level_easy, GLanguageKey::common_level_normal,
-                                              GLanguageKey::common_level_hard, GLanguageKey::common_level_expert,
-                                              GLanguageKey::common_level_hell};
-    return keys.at(static_cast<size_t>(difficulty));
 }
 
 std::string LevelNumberText(const GameLevelInfo& level) {

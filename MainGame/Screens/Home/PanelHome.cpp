@@ -9,6 +9,7 @@
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Common/PrePop.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
@@ -97,15 +98,8 @@ void PanelHome::RefreshPanelTheme() {
 }
 
 std::string PanelHome::GetGameLevelText(GameLevel gameLevel) {
-    static constexpr std::pair<GameLevel, const char*> Keys[] = {
-        {GameLevel::Easy, GLanguageKey::common_level_easy}, {GameLevel::Normal, GLanguageKey::common_level_normal},
-        {GameLevel::Hard, GLanguageKey::common_level_hard}, {GameLevel::Expert, GLanguageKey::common_level_expert},
-        {GameLevel::Hell, GLanguageKey::common_level_hell},
-    };
-    for (const auto& [level, key] : Keys) {
-        if (level == gameLevel) return LanguageService::Instance().GetText(key);
-    }
-    return "";
+    const char* key = DifficultyKey(gameLevel);
+    return key ? LanguageService::Instance().GetText(key) : "";
 }
 
 void PanelHome::PlayLadder(GameType ladder) {

@@ -72,7 +72,8 @@ void CellOwlBadgeRank::SetStars() {
 
 void CellOwlBadgeRank::SetRankSprite() {
     const int index = std::max(0, std::min(_data.ShowRank, _data.MaxRank - 1));
-    const host::Sprite icon = host::Sprite::TryLoad(IsReached() ? Util::Format("img_rank_{0}", index) : "img_rank_unlock");
+    const host::Sprite icon =
+        host::Sprite::TryLoad(IsReached() ? Util::Format("img_rank_{0}", index) : "img_rank_unlock");
     for (const auto& [image, sprite] : {std::pair{_imgRankIcon, icon}, std::pair{_imgRing, RingOf(_data.ShowType)}}) {
         image->SetSprite(sprite);
         // Without a sprite it would be a white square.

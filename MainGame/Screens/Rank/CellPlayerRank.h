@@ -13,8 +13,6 @@ class ClipPlayer;
 
 namespace sumlace {
 
-
-
 /// The player rank in a ring that fills with experience.
 class CellPlayerRank : public ViewController {
 public:

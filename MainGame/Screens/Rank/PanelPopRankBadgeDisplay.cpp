@@ -79,7 +79,8 @@ void PanelPopRankBadgeDisplay::JumpToNowRank() {
 void PanelPopRankBadgeDisplay::ClampContentPostation() {
     host::SceneObject& content = _layoutContent->Object();
     const host::Vec2 position = content.AnchoredPosition();
-    content.SetAnchoredPosition({position.x, std::clamp(position.y, MiddleOfRow(1), MiddleOfRow(Data().ShowRankCount))});
+    content.SetAnchoredPosition(
+        {position.x, std::clamp(position.y, MiddleOfRow(1), MiddleOfRow(Data().ShowRankCount))});
 }
 
 void PanelPopRankBadgeDisplay::OnCloseClick() {
