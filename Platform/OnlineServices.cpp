@@ -4,6 +4,7 @@
 #include "Host/Runtime/Settings.h"
 #include "Platform/Analytics/LocalAnalytics.h"
 #include "Platform/Firebase/LocalFirebase.h"
+#include "Platform/Server/ActivityService.h"
 #include "Platform/Server/FeedbackService.h"
 #include "Platform/Server/GameService.h"
 #include "Platform/Server/PageService.h"
@@ -40,6 +41,7 @@ void StartLocalServer() {
 
     LocalServer& server = LocalServer::Instance();
     GameService::AddRoutes(server);
+    ActivityService::AddRoutes(server);
     FeedbackService::AddRoutes(server);
     PageService::AddRoutes(server, outsideServices);
     server.Start();

@@ -51,10 +51,6 @@ ServerReply AcceptEvents(const ServerRequest& request) {
     return ServerReply::Json(Json::object());
 }
 
-ServerReply ListActivities(const ServerRequest&) {
-    return ServerReply::Json({{"activities", Json::array()}});
-}
-
 ServerReply AcceptReferrer(const ServerRequest& request) {
     const std::string referrer = request.Field("referrer");
     if (request.Field("packagename").empty() || referrer.empty()) return ServerReply::BadRequest();
@@ -68,7 +64,6 @@ void AddRoutes(LocalServer& server) {
     server.Route("POST", "/api/user/register", Register);
     server.Route("POST", "/api/user/extInfo", RequireSession(AcceptExtInfo));
     server.Route("POST", "/api/event", RequireSession(AcceptEvents));
-    server.Route("GET", "/api/activity", RequireSession(ListActivities));
     server.Route("POST", "/packageLog/Instanceallreferrer.php", AcceptReferrer);
 }
 

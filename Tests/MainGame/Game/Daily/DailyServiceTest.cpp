@@ -1,0 +1,76 @@
+#include "MainGame/Game/Daily/DailyService.h"
+
+#include "MainGame/Game/Daily/TrophyService.h"
+#include "Tests/MainGame/CoreTest.h"
+
+namespace sumlace {
+namespace {
+
+using Numbers = std::vector<int>;
+
+class DailyServiceTest : public CoreTest {
+protected:
+    static DailyService& Daily() { return DailyService::Instance(); }
+
+    static void Complete(int year, int month, int firstDay, int lastDay) {
+        for (int day = firstDay; day <= lastDay; ++day) Daily().SetDailyDateComplete({year, month, day});
+    }
+
+    /// Their ids, in the order of the collection.
+    static Numbers Trophies() {
+        Numbers ids;
+        for (const auto& [year, rows] : TrophyService::Instance().GetDailyTrophyDataByShowRole()) {
+            for (const DailyTrophyData& row : rows) ids.push_back(row.Id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(DailyServiceTest, EachDayIsRecordedOnceInTheRowOfItsYear) {
+    for (const DateTime day : {DateTime(2024, 5, 9), {2024, 11, 1}, {2024, 5, 1}, {2024, 5, 9}, {2025, 5, 2}}) {
+        Daily().SetDailyDateComplete(day);
+    }
+    Restart();
+    EXPECT_EQ(Daily().GetDailyInfoDataByYear(2024)->CompletedDays, "5,9;11,1;5,1;");
+    EXPECT_EQ(Daily().GetCompleteDaysList(2024, 5), (Numbers{9, 1}));
+    EXPECT_EQ(Daily().GetCompleteDaysList(2023, 5), Numbers());
+    EXPECT_EQ(Daily().GetCompleteLevelCount(), 2);
+}
+
+TEST_F(DailyServiceTest, TheLastOpenDayOfAMonthWinsItsTrophy) {
+    Complete(2025, 2, 1, 28);
+    Complete(2024, 2, 1, 28);
+    EXPECT_EQ(Trophies(), Numbers{202502});
+    Complete(2024, 2, 29, 29);
+    Complete(2024, 11, 1, 30);
+    EXPECT_EQ(Trophies(), (Numbers{202411, 202402, 202502}));
+
+    TrophyService::Instance().SetTrophyLevelIndex(2024, 11, false);
+    EXPECT_EQ(Trophies(), (Numbers{202402, 202502}));
+    TrophyService::Instance().CheckGetTrophy(2024, 11);
+    EXPECT_EQ(Trophies().size(), 3u);
+}
+
+TEST_F(DailyServiceTest, ADamagedEntryLosesOnlyItselfAndCountsForNoTrophy) {
+    DailyData row{.Year = 2025, .CompletedDays = "2,1;2;2,x;;2,30;2,1;2,0;2,2,7;2,3;2,"};
+    SqliteService::Instance().InsertData(row);
+    Complete(2025, 2, 4, 4);
+    EXPECT_EQ(Daily().GetCompleteDaysList(2025, 2), (Numbers{1, 3, 4}));
+    Complete(2025, 2, 5, 28);
+    EXPECT_EQ(Trophies(), Numbers());
+    Complete(2025, 2, 2, 2);
+    EXPECT_EQ(Trophies(), Numbers{202502});
+}
+
+TEST_F(DailyServiceTest, TheDrawingOfAMonthServesEveryYear) {
+    std::vector<std::string> names;
+    for (const auto& [year, month] : {std::pair(2024, 5), {2099, 12}, {2024, 13}}) {
+        TrophyService::Instance().GetTrophyTexture({.Year = year, .Month = month}, [&](const host::Sprite& sprite) {
+            names.push_back(sprite ? sprite.Name() : "none");
+        });
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"img_trophy_5", "img_trophy_12", "none"}));
+}
+
+}  // namespace
+}  // namespace sumlace

@@ -1,0 +1,253 @@
+#include "MainGame/Game/Event/EventService.h"
+
+#include <fmt/core.h>
+
+#include "MainGame/Core/Base/GEvent.h"
+#include "MainGame/Core/Util/TimeTool.h"
+#include "MainGame/Game/Event/BadgeService.h"
+#include "Platform/Server/ZipWriter.h"
+#include "Tests/MainGame/Online/OnlineTest.h"
+
+namespace sumlace {
+namespace {
+
+namespace fs = std::filesystem;
+using host::Json;
+using platform::WriteZip;
+
+/// 2025-06-15 12:00, where the clock starts.
+constexpr uint32_t Noon = 1'749'988'800;
+
+/// A sound pack of four levels, with `changes` to its configuration.
+platform::ZipFiles Pack(const Json& changes = Json::object()) {
+    Json config = *host::ParseJson(R"({"EventId": 99, "EventName": "Good", "EventLevelCount": 4,
+        "ListEventLevelData": [{"Id": 0, "LCAN": "a", "RT": 0, "RP": "30"}, {"Id": 1, "LCAN": "a", "RT": 1, "RP": "2"},
+                               {"Id": 2, "LCAN": "a", "RT": "Hint", "RP": 3}, {"Id": 3, "LCAN": "b", "RT": 2}],
+        "BadgeCopperAssetUrl": "https://example.com/good.png"})");
+    config.update({{"EventStartTime", Noon - 1000}, {"EventEndTime", Noon + 1000}});
+    config.update(changes);
+    return {{"Data.txt", host::DumpJson(config)}, {"Level/a", "first"}, {"Level/b", "last"}};
+}
+
+/// A pack of one level, which pays coins.
+platform::ZipFiles OneLevelPack(const std::string& fileName, const std::string& coins) {
+    const Json level = {{"Id", 0}, {"LCAN", fileName}, {"RT", 0}, {"RP", coins}};
+    return Pack({{"EventLevelCount", 1}, {"ListEventLevelData", Json::array({level})}});
+}
+
+class EventServiceTest : public OnlineTest {
+protected:
+    static EventService& Service() { return EventService::Instance(); }
+    static BadgeService& Badges() { return BadgeService::Instance(); }
+    static fs::path Folder(int id) { return EventService::GetEventAssetPackagePath(id); }
+
+    /// Lets the server list that one event, and the game fetch it as at a start.
+    void Publish(int id, const std::string& zip, const Json& changes = Json::object()) {
+        Json entry = {{"id", id}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", 1}};
+        entry.update(changes);
+        Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", Json::array({entry})}}));
+        Server().Fail("/pack", {200, zip});
+        Service().Init();
+        Settle();
+    }
+    void Publish(int id, const platform::ZipFiles& files) { Publish(id, WriteZip(files)); }
+
+    static std::vector<int> SavedIds() {
+        std::vector<int> ids;
+        for (const EventInfo& event : StatusUtil::ListEventInfo.Get()) ids.push_back(event.id);
+        return ids;
+    }
+
+    static void CheckAt(uint32_t second) {
+        host::Time::SetUnixTime(second + 0.5);
+        Service().CheckAvailableEvent();
+    }
+};
+
+TEST_F(EventServiceTest, AListedPackBecomesTheCurrentEventAndStillPlaysOffline) {
+    Service().CheckAvailableEvent();
+    EXPECT_EQ(Service().GetCurEventLevelCount(), -1);
+    EXPECT_EQ(Service().GetTotalRewardCoinCount(), -1);
+    Publish(5, Pack());
+    Service().CheckAvailableEvent();
+    StatusUtil::EventGameIndex.Set(3);
+
+    Restart();
+    host::Http::SetOffline(true);
+    Service().Init();
+    Settle();
+    EXPECT_FALSE(Service().IsFinishAllLevel());
+    EXPECT_EQ(Service().CurEventId(), 5);
+    EXPECT_EQ(Service().GetEventTitle(), "Good");
+    EXPECT_EQ(Service().GetLeveConfig(3), "last");
+    EXPECT_EQ(Service().GetRewardItem(3)->ItemType, ItemType::Badge);
+    EXPECT_EQ(Service().GetTotalRewardCoinCount(), 30);
+    EXPECT_EQ(Service().GetTotalRewardHintCount(), 5);
+    EXPECT_FALSE(Service().GetRewardItem(4));
+    EXPECT_EQ(Service().GetEventLevelConfigPath(4), "");
+    EXPECT_FALSE(Service().GetEventBackgroundSprite());
+    StatusUtil::EventGameIndex.Add(1);
+    EXPECT_TRUE(Service().IsFinishAllLevel());
+}
+
+TEST_F(EventServiceTest, ADisabledEventOrAPackOfAnotherSizeLeavesNoTrace) {
+    const std::string zip = WriteZip(Pack());
+    Publish(5, zip, {{"enable", 0}});
+    EXPECT_TRUE(Requests("/pack").empty());
+    Publish(5, zip, {{"size", zip.size() + 1}});
+    Publish(5, zip, {{"size", zip.size() - 1}});
+    Publish(5, zip, {{"resource", Url("/nowhere")}, {"size", 0}});
+    EXPECT_TRUE(SavedIds().empty());
+    EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event"));
+}
+
+TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
+    const auto with = [](const std::string& path, const std::string& bytes) {
+        platform::ZipFiles files = Pack({{"EventName", "Bad"}});
+        files[path] = bytes;
+        return WriteZip(files);
+    };
+    const std::pair<const char*, std::string> badPacks[] = {
+        {"no archive", "<html>"},
+        {"cut short", with("more", "").substr(0, 400)},
+        {"wrong checksum", host::ReplaceAll(with("Level/b", "whole"), "whole", "wrong")},
+        {"escaping", with("Level/../../../escaped", "x")},
+        {"no configuration", WriteZip({{"Level/b", "other"}})},
+        {"broken configuration", with("Data.txt", "{\"EventName\": ")},
+        {"empty configuration", with("Data.txt", "{}")},
+        {"list of the wrong type", WriteZip(Pack({{"ListEventLevelData", 7}}))},
+        {"time out of range", WriteZip(Pack({{"EventEndTime", -1}}))},
+        {"count too low", WriteZip(Pack({{"EventLevelCount", 2}}))},
+        {"count too high", WriteZip(Pack({{"EventName", "Bad"}, {"EventLevelCount", 5}}))},
+        {"missing level", WriteZip(OneLevelPack("absent", "5"))},
+        {"reward that is no number", WriteZip(OneLevelPack("a", "lots"))},
+    };
+    Publish(5, Pack());
+    Service().CheckAvailableEvent();
+    StatusUtil::EventGameIndex.Set(3);
+    const std::vector<EventInfo> saved = StatusUtil::ListEventInfo.Get();
+
+    for (const auto& [flaw, zip] : badPacks) {
+        SCOPED_TRACE(flaw);
+        Publish(5, zip);
+        EXPECT_EQ(host::ReadFile(host::Application::DataFolder() / "Event/Zip/5.zip"), zip);
+        EXPECT_FALSE(Service().IsFinishAllLevel());
+        EXPECT_EQ(Service().GetEventTitle(), "Good");
+        EXPECT_EQ(Service().GetLeveConfig(3), "last");
+        EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 3);
+        EXPECT_EQ(StatusUtil::ListEventInfo.Get(), saved);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder(5).parent_path()), {}), 1);
+    }
+    EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event/escaped"));
+}
+
+TEST_F(EventServiceTest, AFlawedFirstPackIsPlayedAsFarAsItGoes) {
+    for (const char* fileName : {"../Data.txt", "/etc/passwd", "..", ""}) {
+        for (const char* coins : {"lots", "-5", "99999999999"}) {
+            Publish(5, OneLevelPack(fileName, coins));
+            Service().CheckAvailableEvent();
+            EXPECT_EQ(Service().GetEventLevelConfigPath(0), "") << fileName;
+            EXPECT_EQ(Service().GetRewardItem(0), RewardData()) << coins;
+            EXPECT_EQ(Service().GetTotalRewardCoinCount(), 0);
+        }
+    }
+    Publish(5, Pack({{"EventLevelCount", 0}}));
+    EXPECT_FALSE(Service().IsFinishAllLevel());
+    Publish(5, Pack({{"EventLevelCount", 2'000'000'000}}));
+    Service().CheckAvailableEvent();
+    EXPECT_EQ(Service().GetCurEventLevelCount(), 4);
+}
+
+TEST_F(EventServiceTest, ASoundUpdateKeepsTheBadgeAndTheFilesThatItLacks) {
+    platform::ZipFiles withPicture = Pack();
+    withPicture["EventBackground.png"] = "picture";
+    Publish(5, withPicture);
+    Publish(7, Pack());
+    Badges().SetBadgeLevelIndex(5, true);
+
+    Publish(5, Pack({{"BadgeCopperAssetUrl", "https://example.com/new.png"}}));
+    EXPECT_EQ(SavedIds(), (std::vector{7, 5}));
+    EXPECT_EQ(host::ReadFile(Folder(5) / "EventBackground.png"), "picture");
+    EXPECT_EQ(Badges().GetBadgeUrl(5), "https://example.com/new.png");
+    EXPECT_TRUE(Badges().GetBadgeLevelIndex(5));
+    EXPECT_FALSE(Badges().GetBadgeLevelIndex(7));
+}
+
+TEST_F(EventServiceTest, TheNextEventTakesOverAfterTheLastSecondOfTheCurrentOne) {
+    int switches = 0;
+    host::EventBus::Register<GEvent_Game_Event_RefreshGame>(this, [&](const auto&) { ++switches; });
+    Publish(5, Pack());
+    Publish(6, Pack());
+    Publish(7, Pack({{"EventEndTime", Noon + 2000}}));
+    CheckAt(Noon);
+    EXPECT_EQ(Service().GetEventRemainTime(), 1000u);
+    StatusUtil::EventGameIndex.Set(2);
+
+    CheckAt(Noon + 1000);
+    EXPECT_TRUE(Service().IsCurEventAvailable());
+    EXPECT_EQ(std::tuple(Service().CurEventId(), StatusUtil::EventGameIndex.Get(), switches), std::tuple(5, 2, 1));
+
+    CheckAt(Noon + 1001);
+    EXPECT_EQ(std::tuple(Service().CurEventId(), StatusUtil::EventGameIndex.Get(), switches), std::tuple(7, 0, 2));
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    EXPECT_FALSE(fs::exists(Folder(5)) || fs::exists(Folder(6)));
+
+    // Without a successor, an event that has ended stays the current one.
+    CheckAt(Noon + 2001);
+    EXPECT_FALSE(Service().IsCurEventAvailable());
+    EXPECT_EQ(std::tuple(Service().CurEventId(), Service().GetEventRemainTime(), switches), std::tuple(7, 0u, 2));
+}
+
+TEST_F(EventServiceTest, TheInvitationComesOnceForEachEventAfterTenLevelsOfOneLadder) {
+    Publish(5, Pack());
+    Publish(7, Pack({{"EventEndTime", Noon + 2000}}));
+    CheckAt(Noon);
+    StatusUtil::RelaxGameCount.Set(9);
+    StatusUtil::ChallengeGameCount.Set(9);
+    EXPECT_FALSE(Service().IsShowEventPanelPop());
+    StatusUtil::ChallengeGameCount.Set(10);
+    EXPECT_TRUE(Service().IsShowEventPanelPop());
+    EXPECT_FALSE(Service().IsShowEventPanelPop());
+    CheckAt(Noon + 1001);
+    EXPECT_TRUE(Service().IsShowEventPanelPop());
+}
+
+TEST_F(EventServiceTest, NothingOutsideTheAssetFolderIsDeletedWhateverTheSaveFileSays) {
+    Publish(5, Pack());
+    const fs::path root = Folder(5).parent_path();
+    const fs::path precious = root.string() + "Backup/file";
+    host::WriteFileAtomically(precious, "mine");
+    fs::create_directory_symlink(precious.parent_path(), root / "link");
+    std::vector<EventInfo> ended;
+    for (const fs::path& path : {precious.parent_path(), root / "../AssetBackup", root / "link/file", root / "link/",
+                                 root, root / "5/..", root.parent_path(), fs::path()}) {
+        ended.push_back({.id = 1, .AssetPackagePath = path});
+    }
+
+    StatusUtil::ListEventInfo.Set(ended);
+    Service().DeleteUnusedFile();
+    EXPECT_TRUE(SavedIds().empty());
+    EXPECT_TRUE(fs::exists(Folder(5)));
+
+    StatusUtil::ListEventInfo.Set(ended);
+    Service().DeleteAllEvent();
+    EXPECT_TRUE(SavedIds().empty() && fs::is_empty(root));
+    EXPECT_EQ(Badges().GetBadgeUrl(5), "");
+    EXPECT_EQ(host::ReadFile(precious), "mine");
+}
+
+TEST_F(EventServiceTest, WonBadgesAreGroupedByYearInTheOrderOfTheirEvents) {
+    const DateTime starts[] = {{2024, 12, 31, 23}, {2025, 1, 1}, {2024, 3, 1}, {2023, 3, 1}};
+    for (int id = 0; id < 4; ++id) {
+        Badges().UpdateData({.EventId = id, .EventStartTime = TimeTool::GetUtcSecond(starts[id])});
+        Badges().SetBadgeLevelIndex(id, id != 3);
+    }
+    Texts listed;
+    for (const auto& [year, rows] : Badges().GetEventBadgeDataByShowRole()) {
+        for (const EventBadgeData& row : rows) listed.push_back(fmt::format("{}:{}", year, row.EventId));
+    }
+    EXPECT_EQ(listed, (Texts{"2024:2", "2024:0", "2025:1"}));
+}
+
+}  // namespace
+}  // namespace sumlace

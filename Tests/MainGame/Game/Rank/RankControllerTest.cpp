@@ -1,0 +1,129 @@
+#include "MainGame/Game/Rank/RankController.h"
+
+#include <fmt/core.h>
+
+#include "MainGame/Game/Levels/LevelCounters.h"
+#include "Tests/MainGame/CoreTest.h"
+
+namespace sumlace {
+namespace {
+
+using enum GameLevel;
+using enum GameType;
+using Texts = std::vector<std::string>;
+
+class RankControllerTest : public CoreTest {
+protected:
+    static RankController& Ranks() { return RankController::Instance(); }
+
+    static std::pair<int, int> Place(GameType ladder) {
+        return {Ranks().GetCurRankLevel(ladder), Ranks().GetCurRankLevelStarsCount(ladder)};
+    }
+
+    /// In the order of the game flow: the ladder's count first.
+    static void Finish(GameType ladder, GameLevel difficulty) {
+        CountCompletion(ladder);
+        Ranks().UpdateTaskProgress(ladder, GameMode::Classic, difficulty);
+    }
+
+    /// Each as "last>now/target".
+    static Texts ShowGoals(GameType ladder) {
+        Texts goals;
+        for (const auto& [last, now] : Ranks().GetGoalChangeDatas(ladder)) {
+            goals.push_back(fmt::format("{}>{}/{}", last.nowValue, now.nowValue, now.maxValue));
+        }
+        return goals;
+    }
+};
+
+TEST_F(RankControllerTest, GoalsShowTheChangeSinceTheyWereLastSeenAndEarnTheStarTogether) {
+    StatusUtil::ClassicGameIndex.Set(1);
+    EXPECT_FALSE(Ranks().CanUpgrade(Default));
+    StatusUtil::ClassicGameIndex.Set(2);
+    EXPECT_TRUE(Ranks().CanUpgrade(Default));
+    EXPECT_EQ(Place(Relax), std::pair(2, 0));
+
+    Finish(Relax, Easy);
+    Finish(Relax, Easy);
+    EXPECT_EQ(ShowGoals(Relax), (Texts{"0>2/2", "0>0/1", "0>2/3"}));
+    EXPECT_FALSE(Ranks().CanUpgrade(Relax));
+
+    Finish(Relax, Normal);
+    EXPECT_EQ(ShowGoals(Relax), (Texts{"2>2/2", "0>1/1", "2>3/3"}));
+    StatusUtil::TaskCompleteHardLevelCount.Set(4);
+    EXPECT_TRUE(Ranks().CanUpgrade(Relax));
+    EXPECT_EQ(ShowGoals(Relax), (Texts{"0>0/1", "0>0/1", "3>3/6"}));
+    EXPECT_EQ(Ranks().GetRankInfo(Default), (CellOwlBadgeRankData{2, 0, 11, 1, 2, Relax}));
+    EXPECT_EQ(Ranks().GetCompleteLevelCount(Hard), 4);
+}
+
+TEST_F(RankControllerTest, ADailyLevelCountsTwiceAndTakesNoSnapshot) {
+    Ranks().UpdateTaskProgress(Default, GameMode::Daily, Normal);
+    EXPECT_EQ(Ranks().GetCompleteLevelCount(Normal), 1);
+    EXPECT_EQ(Ranks().GetCompleteLevelCount(GameMode::Daily), 1);
+    EXPECT_TRUE(Ranks().IsShowedComplete);
+}
+
+TEST_F(RankControllerTest, BothLaddersClimbToTheTopWithEachBarStartingWhereTheLastEnded) {
+    StatusUtil::CurRelaxRankLevel.Set(2);
+    for (const GameType ladder : {Relax, Challenge}) {
+        int stars = 0;
+        for (int lastTarget = 0; !Ranks().IsCompletedAllTask(ladder); ++stars) {
+            const GoalData reach = Ranks().GetTaskInfo(ladder).at(2);
+            EXPECT_EQ(reach.offset, Place(ladder).first < 3 ? 0 : lastTarget);
+            lastTarget = reach.maxValue;
+            ASSERT_FALSE(Ranks().CanUpgrade(ladder));
+            Ranks().CheatCompleteAllTask(ladder);
+            ASSERT_TRUE(Ranks().CanUpgrade(ladder));
+        }
+        EXPECT_EQ(stars, 38);
+        EXPECT_EQ(Place(ladder), std::pair(11, 5));
+        EXPECT_FALSE(Ranks().CanUpgrade(ladder));
+        Finish(ladder, Hell);
+        EXPECT_EQ(Ranks().GetCompleteLevelCount(Hell), 0);
+    }
+}
+
+TEST_F(RankControllerTest, PastRankLevelsHaveAllTheirStarsAndFutureOnesNone) {
+    StatusUtil::CurChallengeRankLevel.Set(4);
+    StatusUtil::CurChallengeRankLevelStarsCount.Set(1);
+    EXPECT_EQ(Ranks().GetRankStarsCount(Challenge, 3), 3);
+    EXPECT_EQ(Ranks().GetRankStarsCount(Challenge, 4), 1);
+    EXPECT_EQ(Ranks().GetRankStarsCount(Challenge, 5), 0);
+}
+
+TEST_F(RankControllerTest, ATestersRankBeyondTheTableIsHarmless) {
+    StatusUtil::CurRelaxRankLevel.Set(50);
+    Ranks().CheatUpgrade(Relax);
+    Ranks().CheatCompleteAllTask(Relax);
+    EXPECT_EQ(ShowGoals(Relax), Texts());
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 0);
+}
+
+TEST_F(RankControllerTest, TitlesFollowTheColumnsOfTheTask) {
+    const std::pair<std::array<int, 4>, const char*> cases[] = {
+        {{0, 0, 2, 1}, "Solve 1 Hard level"},  {{0, 0, 2, 5}, "Solve 5 Hard levels"},
+        {{0, 3, 0, 2}, "Solve 2 Daily Puzzles"}, {{1, 1, 1, 2}, "Finish the tutorial"},
+        {{1, 0, 1, 3}, "Solve Relax level 3"}, {{1, 0, 2, 40}, "Solve Challenge level 40"},
+        {{0, 0, 5, 1}, ""}, {{1, 3, 1, 1}, ""}, {{2, 1, 0, 1}, ""},
+    };
+    for (const auto& [columns, title] : cases) {
+        const auto [type, mode, level, count] = columns;
+        EXPECT_EQ(TaskInfo(0, Relax, {0, 2, 0, type, mode, level, count}).GetGoalData().title, title);
+    }
+}
+
+TEST_F(RankControllerTest, OnlyAnUpdatePlacesTheLaddersByTheirGameCounts) {
+    StatusUtil::ClassicGameIndex.Set(2);
+    StatusUtil::RelaxGameCount.Set(20);
+    Ranks().SyncRankData();
+    EXPECT_EQ(Place(Relax), std::pair(1, 0));
+
+    LaunchManager::Instance().IsNeedSyncClassicLevelData = true;
+    Ranks().SyncRankData();
+    EXPECT_EQ(Place(Relax), std::pair(3, 2));
+    EXPECT_EQ(Place(Challenge), std::pair(2, 0));
+}
+
+}  // namespace
+}  // namespace sumlace
