@@ -21,7 +21,7 @@ struct Theme {
 
 /// In turn, from January on.
 constexpr Theme Themes[] = {
-    {"aurora", "Northern Lights"},  {"lantern", "Lantern Night"}, {"blossom", "Blossom Garden"},
+    {"aurora", "Northern Lights"}, {"lantern", "Lantern Night"}, {"blossom", "Blossom Garden"},
     {"balloon", "Balloon Voyage"}, {"dunes", "Golden Dunes"},    {"reef", "Coral Reef"},
 };
 

@@ -1,5 +1,5 @@
+#include "Host/Runtime/Time.h"
 #include "MainGame/Game/Achievement/AchievementManager.h"
-
 #include "Tests/MainGame/Online/OnlineTest.h"
 
 namespace sumlace {
@@ -20,7 +20,7 @@ TEST_F(AchievementManagerTest, EachLevelIsDatedAndReportedOnceWhenItIsReached) {
     EXPECT_EQ(achievements.AchievementLevel(Complete), 2);
     EXPECT_EQ(achievements.AchievementUnlockDate(Complete, 2), "2025-06-15");
     EXPECT_EQ(achievements.AchievementUnlockDate(Complete, 3), "");
-    EXPECT_EQ(Events("firebase", "ach_complete"), (Texts{R"({"ach":"1"})", R"({"ach":"2"})"}));
+    EXPECT_EQ(Events("engine", "ach_complete"), (Texts{R"({"ach":"1"})", R"({"ach":"2"})"}));
 
     achievements.ClearAchievement(Complete);
     EXPECT_EQ(achievements.AchievementLevel(Complete), 0);

@@ -1,5 +1,4 @@
 #include "MainGame/Game/Daily/DailyService.h"
-
 #include "MainGame/Game/Daily/TrophyService.h"
 #include "Tests/MainGame/CoreTest.h"
 

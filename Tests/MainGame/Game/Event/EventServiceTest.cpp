@@ -1,10 +1,10 @@
-#include "MainGame/Game/Event/EventService.h"
-
 #include <fmt/core.h>
 
+#include "Host/Runtime/Time.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/Game/Event/EventService.h"
 #include "Platform/Server/ZipWriter.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Host/Runtime/Time.h"
 #include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Game/Event/BadgeService.h"
@@ -66,7 +67,7 @@ TEST_F(MonthlyEventTest, EveryMonthBringsAWholeEventOfAnotherTheme) {
 }
 
 TEST_F(MonthlyEventTest, AnEventLastsFromThePlayersMidnightToMidnight) {
-    options.utcOffsetSeconds = -8 * 3600;
+    options.virtualUtcOffsetSeconds = -8 * 3600;
     Restart();
     Fetch({2027, 12, 31, 23, 30});
     ASSERT_EQ(Service().CurEventId(), 2027'12);

@@ -1,7 +1,6 @@
-#include "MainGame/Game/Player/PlayerManager.h"
-
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Player/PlayerManager.h"
 #include "Tests/MainGame/CoreTest.h"
 
 namespace sumlace {

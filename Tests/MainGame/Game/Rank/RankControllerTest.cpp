@@ -1,8 +1,7 @@
-#include "MainGame/Game/Rank/RankController.h"
-
 #include <fmt/core.h>
 
 #include "MainGame/Game/Levels/LevelCounters.h"
+#include "MainGame/Game/Rank/RankController.h"
 #include "Tests/MainGame/CoreTest.h"
 
 namespace sumlace {
@@ -102,10 +101,15 @@ TEST_F(RankControllerTest, ATestersRankBeyondTheTableIsHarmless) {
 
 TEST_F(RankControllerTest, TitlesFollowTheColumnsOfTheTask) {
     const std::pair<std::array<int, 4>, const char*> cases[] = {
-        {{0, 0, 2, 1}, "Solve 1 Hard level"},  {{0, 0, 2, 5}, "Solve 5 Hard levels"},
-        {{0, 3, 0, 2}, "Solve 2 Daily Puzzles"}, {{1, 1, 1, 2}, "Finish the tutorial"},
-        {{1, 0, 1, 3}, "Solve Relax level 3"}, {{1, 0, 2, 40}, "Solve Challenge level 40"},
-        {{0, 0, 5, 1}, ""}, {{1, 3, 1, 1}, ""}, {{2, 1, 0, 1}, ""},
+        {{0, 0, 2, 1}, "Solve 1 Hard level"},
+        {{0, 0, 2, 5}, "Solve 5 Hard levels"},
+        {{0, 3, 0, 2}, "Solve 2 Daily Puzzles"},
+        {{1, 1, 1, 2}, "Finish the tutorial"},
+        {{1, 0, 1, 3}, "Solve Relax level 3"},
+        {{1, 0, 2, 40}, "Solve Challenge level 40"},
+        {{0, 0, 5, 1}, ""},
+        {{1, 3, 1, 1}, ""},
+        {{2, 1, 0, 1}, ""},
     };
     for (const auto& [columns, title] : cases) {
         const auto [type, mode, level, count] = columns;
