@@ -89,14 +89,13 @@ void Place(Driver& driver, LetterData letter, const CellCrossGrid& cell) {
 }
 
 void Solve(Driver& driver) {
-    const GameViewBase& board = OpenBoard();
     // With misplaced tiles out of the way first, no move of the answer can cost a Daily life.
-    for (const CellCrossGrid* cell : board.CrossView().GetAllInteractiveGrid()) {
+    for (const CellCrossGrid* cell : OpenBoard().CrossView().GetAllInteractiveGrid()) {
         if (cell->IsFill() && LacksItsAnswer(cell)) driver.Tap(CellTarget(*cell));
     }
-    while (board.LetterView().GetFirstLetterGrid()) {
+    while (OpenBoard().LetterView().GetFirstLetterGrid()) {
         WaitForTiles(driver);
-        PlaceFirstTile(driver, board);
+        PlaceFirstTile(driver, OpenBoard());
     }
 }
 

@@ -255,7 +255,7 @@ std::vector<std::string> Driver::TakeOpenedUrls() {
 
 void Driver::ThrowIfGameFailed() {
     const std::vector<std::string> exceptions = _journal->Take(_journal->exceptions);
-    if (!exceptions.empty()) throw Failure(exceptions.front());
+    if (!exceptions.empty()) throw GameException(exceptions.front());
 }
 
 }  // namespace sumlace::playtest

@@ -18,6 +18,11 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The second kind: game code threw.
+struct GameException : Failure {
+    using Failure::Failure;
+};
+
 struct Options {
     host::Vec2 size{1080, 1920};
     std::string culture = "en-US";

@@ -6,6 +6,7 @@
 #include "Host/Base/Strings.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "Tools/playtest/Driver.h"
+#include "Tools/playtest/Monkey.h"
 
 namespace sumlace::playtest {
 namespace {
@@ -51,6 +52,11 @@ void Drag(Call& call) {
     call.driver.Drag(from, call.Word());
 }
 
+void PlayMonkey(Call& call) {
+    Monkey monkey(call.driver, call.Number<int>());
+    monkey.Play(call.Number<int>());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -68,6 +74,7 @@ constexpr Command Commands[] = {
     {"type", [](Call& call) { call.driver.Type(call.Rest()); }},
     {"open", [](Call& call) { call.driver.Open(call.Word()); }},
     {"solve", [](Call& call) { call.driver.Solve(); }},
+    {"monkey", PlayMonkey},
     {"dump", [](Call& call) { call.output = call.driver.Dump(); }},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest()); }},
 };
