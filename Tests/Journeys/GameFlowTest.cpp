@@ -1,3 +1,4 @@
+#include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Game/PanelGame.h"
@@ -138,6 +139,21 @@ TEST_F(GameFlow, ASolvedLevelCountsOnceHoweverItsCelebrationEnds) {
     game.Solve();
     game.Restart();
     EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), ++solved);
+}
+
+TEST_F(GameFlow, AnEventGoesOnWithItsNextLevelAfterASolvedOneWasLeftEarly) {
+    StatusUtil::ShowEventModeGuide.Set(true);
+    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
+    StartAtHome();
+    game.Wait(5);
+    game.Act([] {
+        EventService::Instance().CheckAvailableEvent();
+        GameManager::Instance().OpenEventGame();
+    });
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Act([] { GameManager::Instance().LeaveGame(); });
+    game.Act([] { GameManager::Instance().OpenEventGame(); });
+    EXPECT_EQ(game.TextOf("TextEventLevelIndex"), "Level 2");
 }
 
 TEST_F(GameFlow, ALevelThatCannotBeLoadedLeavesTheOpenOneAlone) {

@@ -5,19 +5,45 @@ namespace {
 
 class Tutorial : public BoardTest {
 protected:
+    // Offline, so that no ad comes between the levels.
+    Tutorial() : BoardTest({.offline = true}) { StatusUtil::ShowPersonalize.Set(true); }
+
     void WaitForGuide() {
         game.Until("ImgTutorialHand");
         game.Wait(1);
     }
+
+    /// Taps whatever leads on from a solved level, until the next one is running or the home screen shows.
     void GoToNextLevel() {
         game.Until("PanelPopGameComplete");
-        game.Act([] { host::EventBus::Send<GEvent_Game_Next_Level_Click>(); });
-        game.Act([] { UIController::TopController().PopToRoot(false); });
+        for (int turn = 0; turn < 10 && game.Has("PanelPopGameComplete"); ++turn) {
+            game.Wait(4);
+            for (const char* button : {"PanelPopRate/BtnClose", "BtnNext", "BtnClassic", "BtnHome"}) {
+                if (game.CanTap(button)) game.Tap(button);
+            }
+            game.Wait(0.5);
+        }
+    }
+
+    /// Six levels, which is once through the ladder's pattern. The app is restarted in the middle of the third.
+    void PlayRound(const std::string& homeButton) {
+        for (int level = 1; level <= 6; ++level) {
+            if (game.Has("PanelHome")) Enter(homeButton);
+            ASSERT_EQ(game.TextOf("TextLevelIndex"), "Level " + std::to_string(level));
+            if (level == 3) {
+                PlaceOneAnswer();
+                game.Restart();
+                Enter(homeButton);
+                EXPECT_EQ(FilledCount(), 1);
+            }
+            game.Solve();
+            GoToNextLevel();
+        }
+        if (!game.Has("PanelHome")) game.Tap("BtnClassicBack");
     }
 };
 
 TEST_F(Tutorial, TeachesTappingThenDraggingAndLeadsToTheFirstLevel) {
-    StatusUtil::ShowPersonalize.Set(true);
     game.Start();
     WaitForGuide();
     EXPECT_EQ(game.TextOf("TextTutorialGuide"), "Tap the empty cell.");
@@ -54,7 +80,6 @@ TEST_F(Tutorial, TeachesTappingThenDraggingAndLeadsToTheFirstLevel) {
 }
 
 TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
-    StatusUtil::ShowPersonalize.Set(true);
     StatusUtil::ClassicGameIndex.Set(1);
     game.Start();
     WaitForGuide();
@@ -65,6 +90,23 @@ TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
     EXPECT_EQ(Tray(), "3 5");
     game.Solve();
     EXPECT_EQ(Status(), GameStatus::Finish);
+}
+
+TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
+    game.Start();
+    for (int level = 0; level < 2; ++level) {
+        WaitForGuide();
+        game.Solve();
+        GoToNextLevel();
+    }
+    PlayRound("BtnRelax");
+    PlayRound("BtnChallenge");
+
+    EXPECT_EQ(StatusUtil::ClassicGameEasyCount.Get(), 4);
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 2);
+    EXPECT_EQ(StatusUtil::ClassicGameHardCount.Get(), 4);
+    EXPECT_EQ(StatusUtil::ClassicGameExpertCount.Get(), 1);
+    EXPECT_EQ(StatusUtil::ClassicGameHellCount.Get(), 1);
 }
 
 }  // namespace

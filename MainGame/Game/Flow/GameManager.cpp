@@ -16,6 +16,7 @@
 #include "MainGame/Game/Flow/CompletionPopup.h"
 #include "MainGame/Game/Flow/GameControllerFactory.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
+#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Player/PlayerManager.h"
 #include "MainGame/Game/Rank/RankController.h"
@@ -116,7 +117,10 @@ void GameManager::PrepareController(GameMode mode) {
 
 bool GameManager::OpenGameByWay(ChangeLevelWay way, bool startSaveData) {
     // The level becomes the current one only once it has loaded.
-    const GameLevelInfoPtr info = LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false);
+    return OpenFreshGame(LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false), startSaveData);
+}
+
+bool GameManager::OpenFreshGame(const GameLevelInfoPtr& info, bool startSaveData) {
     if (OpenGame(info, nullptr, startSaveData)) return true;
     if (info && info->gameMode == GameMode::Event) ToastManager::Instance().ShowToast(GLanguageKey::toast_loading);
     return false;
@@ -130,7 +134,8 @@ bool GameManager::OpenNextGame() {
 }
 
 bool GameManager::OpenEventGame() {
-    if (!OpenGameByWay(ChangeLevelWay::ChangeToEvent, /*startSaveData=*/false)) return false;
+    // Always where the saved progress stands: the event level opened last may be solved by now, or of another event.
+    if (!OpenFreshGame(LevelClassicController::GetGameLevelInfoByOpenEvent(), /*startSaveData=*/false)) return false;
     ShowSpecialModeGuideOnce();
     return true;
 }

@@ -55,6 +55,7 @@ public:
 
 private:
     bool OpenGameByWay(ChangeLevelWay way, bool startSaveData);
+    bool OpenFreshGame(const GameLevelInfoPtr& info, bool startSaveData);
     void StartGame(std::shared_ptr<LevelGameData> levelGameData, bool needReset, bool startSaveData);
     void PrepareController(GameMode mode);
     void ShowSpecialModeGuideOnce();
