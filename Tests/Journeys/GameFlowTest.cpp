@@ -143,9 +143,9 @@ TEST_F(GameFlow, ASolvedLevelCountsOnceHoweverItsCelebrationEnds) {
 
 TEST_F(GameFlow, AnEventGoesOnWithItsNextLevelAfterASolvedOneWasLeftEarly) {
     StatusUtil::ShowEventModeGuide.Set(true);
-    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
     StartAtHome();
     game.Wait(5);
+    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
     game.Act([] {
         EventService::Instance().CheckAvailableEvent();
         GameManager::Instance().OpenEventGame();

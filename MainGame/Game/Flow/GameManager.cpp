@@ -16,7 +16,6 @@
 #include "MainGame/Game/Flow/CompletionPopup.h"
 #include "MainGame/Game/Flow/GameControllerFactory.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
-#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Player/PlayerManager.h"
 #include "MainGame/Game/Rank/RankController.h"

@@ -9,7 +9,6 @@
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
-#include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Complete/PanelPopLevelChoose.h"
 #include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/UI/UI.h"
