@@ -192,6 +192,8 @@ void PanelPopGameComplete::EndEvent() {
 
 void PanelPopGameComplete::OnBtnMainClick() {
     if (std::exchange(_isLeaving, true)) return;
+    // A star that is due must not wait for the next level, whose progress it would wipe.
+    SkipGoalAnimation();
     Navigation::GoHome(OpenHomeType::Classic, Controller());
 }
 

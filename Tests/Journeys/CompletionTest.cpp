@@ -1,0 +1,335 @@
+#include "Host/Runtime/Settings.h"
+#include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Rank/RankController.h"
+#include "MainGame/Screens/Complete/CellCompleteStatistics.h"
+#include "MainGame/Screens/Complete/PanelPopGameComplete.h"
+#include "MainGame/Screens/Rank/CellRankStar.h"
+#include "MainGame/UI/UI.h"
+#include "Tests/Journeys/BoardTest.h"
+
+namespace sumlace {
+namespace {
+
+const std::string Popup = "PanelPopGameComplete";
+constexpr double SecondsForAllAnimations = 6;
+
+class Completion : public BoardTest {
+protected:
+    /// No ads and no request for a rating, and `remoteConfig` on top of that.
+    void Configure(const std::string& remoteConfig = "", const std::string& rateMoments = "") {
+        const std::filesystem::path file = _folder.Path() / "remote.json";
+        host::WriteFileAtomically(file, R"({"rate_pop_level_show": ")" + rateMoments + '"' +
+                                            (remoteConfig.empty() ? "" : ", " + remoteConfig) + "}");
+        game.LaunchOptions().beforeStart = [file] {
+            host::Settings::Override("services.remote_config_file", file.string());
+            host::Settings::Override("ads.enabled", false);
+        };
+    }
+    void SetUp() override { Configure(); }
+
+    /// Makes the next Relax level the last that this star needs.
+    static void BeOneLevelFromStar(int rank, int stars, int targetLevel) {
+        StatusUtil::CurRelaxRankLevel.Set(rank);
+        StatusUtil::CurRelaxRankLevelStarsCount.Set(stars);
+        StatusUtil::RelaxGameCount.Set(targetLevel - 1);
+        StatusUtil::TaskCompleteEasyLevelCount.Set(999);
+        StatusUtil::TaskCompleteNormalLevelCount.Set(999);
+        StatusUtil::ShowEventModeGuide.Set(true);
+    }
+
+    static const GameLevelInfo& Level() { return *LevelManager::Instance().GetCurrentGameLevelInfo(); }
+
+    void Finish() {
+        game.Solve();
+        game.Until(Popup);
+        game.Wait(0.8);
+    }
+    void WaitForBoard() {
+        game.Until([&] { return !game.Has(Popup) && Status() == GameStatus::Running; }, "the next level");
+        playtest::WaitForTiles(game);
+    }
+    /// The emblem's stars, lit and unlit: "**-".
+    std::string Stars() {
+        std::string stars;
+        for (const CellRankStar* star : game.Find(Popup).GetAllInChildren<CellRankStar>()) {
+            stars += star->Object().FindDescendant("ImgCellRankStar")->IsActiveSelf() ? '*' : '-';
+        }
+        return stars;
+    }
+    std::string SpriteOf(const std::string& target) { return game.Find(target).Get<ImgCommon>()->GetSprite().Name(); }
+
+private:
+    host::TemporaryFolder _folder;
+};
+
+/// The game as it is shipped, with its ads, invitations and requests.
+class MainRoad : public Completion {
+protected:
+    void SetUp() override {}
+
+    /// Closes what is in the way, as a player would, until the target can be tapped.
+    void Reach(const std::string& target) {
+        for (int second = 0; second < 30; ++second) {
+            game.Wait(1);
+            if (game.CanTap(target)) return;
+            for (const char* close : {"BtnAdClose", "BtnClose"}) {
+                if (game.CanTap(close)) game.Tap(close);
+            }
+        }
+        throw playtest::Failure("found no way to " + target);
+    }
+    void Press(const std::string& target) {
+        Reach(target);
+        game.Tap(target);
+    }
+    void PlayRound(GameType ladder, int firstIndex, std::initializer_list<GameLevel> difficulties) {
+        int index = firstIndex;
+        for (const GameLevel difficulty : difficulties) {
+            SCOPED_TRACE(host::EnumName(ladder) + " level " + std::to_string(index + 1));
+            Reach("BtnPause");
+            EXPECT_EQ(Level().gameType, ladder);
+            EXPECT_EQ(Level().gameLevelIndex, index++);
+            EXPECT_EQ(Level().GetGameLevel(), difficulty);
+            Finish();
+            game.Wait(SecondsForAllAnimations);
+            EXPECT_EQ(game.TextOf("BtnClassic"), "Level " + std::to_string(index + 1));
+            Press("BtnClassic");
+        }
+    }
+};
+
+TEST_F(MainRoad, FromTheFirstLaunchThroughARoundOfBothLadders) {
+    using enum GameLevel;
+    game.Start();
+    Press("PanelPopPersonalize/BtnAccept");
+    game.Until("PanelGame");
+    Finish();
+    EXPECT_EQ(game.TextOf("TxtGameMode"), "Tutorial");
+    EXPECT_FALSE(game.Has("BtnClassic"));
+    Press("BtnNext");
+    WaitForBoard();
+    Finish();
+    EXPECT_EQ(game.TextOf("TxtRankInfo"), "Beginner");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(game.TextOf("TxtRankInfo"), "Learner");
+    EXPECT_TRUE(game.Has("BtnStatistics"));
+    Press("BtnClassic");
+
+    PlayRound(GameType::Relax, 0, {Easy, Easy, Normal, Easy});
+    Reach("BtnPause");
+    PlaceOneAnswer();
+    game.Wait(1);
+    game.Restart();
+    Press("BtnRelax");
+    Reach("BtnPause");
+    EXPECT_EQ(FilledCount(), 1);
+    PlayRound(GameType::Relax, 4, {Easy, Normal});
+
+    Press("BtnClassicBack");
+    Press("BtnChallenge");
+    PlayRound(GameType::Challenge, 0, {Hard, Hard, Expert, Hard, Hard, Hell});
+
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 6);
+    EXPECT_EQ(StatusUtil::ChallengeGameCount.Get(), 6);
+    EXPECT_EQ(StatusUtil::CurRelaxRankLevel.Get(), 3);
+    EXPECT_EQ(StatusUtil::CurChallengeRankLevel.Get(), 3);
+}
+
+TEST_F(Completion, TheBarsFillAndThenEarnAStarWithNewGoals) {
+    BeOneLevelFromStar(3, 1, 15);
+    StartRelax();
+    Finish();
+    EXPECT_EQ(game.TextOf("TextGoalOneProgress"), "2/2");
+    EXPECT_EQ(game.TextOf("TextGoalThreeProgress"), "14/15");
+    EXPECT_EQ(Stars(), "*--");
+    game.TakeSounds();
+
+    game.Until([&] { return game.TextOf("TextGoalThreeProgress") == "15/15"; }, "the last bar");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(game.TakeSounds(),
+              (std::vector<std::string>{"done_progress", "done_progress_target_achieved", "done_progress_star_get"}));
+    EXPECT_EQ(Stars(), "**-");
+    EXPECT_EQ(game.TextOf("TextGoalOneProgress"), "0/2");
+    EXPECT_EQ(game.TextOf("TextGoalThreeProgress"), "15/20");
+    EXPECT_EQ(StatusUtil::CurRelaxRankLevelStarsCount.Get(), 2);
+}
+
+TEST_F(Completion, TheLastStarOfARankBringsTheNextEmblem) {
+    BeOneLevelFromStar(2, 1, 6);
+    StartRelax();
+    Finish();
+    EXPECT_EQ(SpriteOf("ImgRankIcon"), "img_rank_1");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_TRUE(Heard("done_progress_new_medal"));
+    EXPECT_EQ(SpriteOf("ImgRankIcon"), "img_rank_2");
+    EXPECT_EQ(game.TextOf("TxtRankInfo"), "Apprentice");
+    EXPECT_EQ(Stars(), "---");
+}
+
+TEST_F(Completion, TheTopOfALadderShowsOnlyStatistics) {
+    BeOneLevelFromStar(11, 4, 1000);
+    StartRelax();
+    for (const char* when : {"as the last star is earned", "ever after"}) {
+        SCOPED_TRACE(when);
+        Finish();
+        game.Wait(SecondsForAllAnimations);
+        EXPECT_EQ(Stars(), "*****");
+        EXPECT_FALSE(game.Has("ImgTabLayout") || game.Has("GroupGoals"));
+        EXPECT_NEAR(game.Find("CellCompleteStatistics").ScreenRect().Center().x, 540, 1);
+        game.Tap("BtnClassic");
+        WaitForBoard();
+    }
+}
+
+TEST_F(Completion, AnEarlyTapSkipsTheBarsButStaysToShowAStar) {
+    BeOneLevelFromStar(2, 1, 6);
+    StartRelax();
+    Finish();
+    game.Tap("BtnClassic");
+    game.Wait(0.6);
+    ASSERT_TRUE(game.Has(Popup));
+    EXPECT_EQ(StatusUtil::CurRelaxRankLevel.Get(), 3);
+
+    // In the middle of the emblem's change.
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    Finish();
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_EQ(Level().gameLevelIndex, 7);
+}
+
+TEST_F(Completion, WhileAnInterstitialMayAppearASecondTapDoesNothing) {
+    game.LaunchOptions().beforeStart = {};
+    StatusUtil::RelaxGameCount.Set(40);
+    StatusUtil::ClassicGameEasyCount.Set(40);
+    StatusUtil::IsShowedHome.Set(true);
+    StartRelax();
+    int nextClicks = 0;
+    const host::Trackable listener;
+    host::EventBus::Register<GEvent_Game_Next_Level_Click>(&listener, [&](const auto&) { ++nextClicks; });
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+
+    game.Act([&] {
+        const host::Signal<>& click = game.Find("BtnClassic").Get<BtnCommon>()->OnClick;
+        click();
+        click();
+    });
+    game.Wait(2);
+    EXPECT_EQ(nextClicks, 1);
+    EXPECT_EQ(Level().gameLevelIndex, 41);
+}
+
+TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
+    Configure(R"("ab_back_home": 3)");
+    BeOneLevelFromStar(2, 0, 3);
+    StartRelax();
+    StatusUtil::IsShowedHome.Set(false);
+    Finish();
+    EXPECT_FALSE(game.Has("BtnClassic"));
+    game.Tap("BtnHome");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_FALSE(game.Has(Popup) || game.Has("PanelGame"));
+    EXPECT_EQ(StatusUtil::PlayerExp.Get(), 15);
+    EXPECT_EQ(StatusUtil::CurRelaxRankLevelStarsCount.Get(), 1);
+
+    Enter("BtnRelax");
+    Finish();
+    EXPECT_EQ(StatusUtil::PlayerExp.Get(), 25);
+    EXPECT_TRUE(game.Has("BtnClassic"));
+}
+
+TEST_F(Completion, TheTabsTurnThePagesHoweverFastTheyAreTapped) {
+    StartRelax();
+    Finish();
+    for (const char* tab : {"BtnTabStatistics", "BtnTabGoals", "BtnTabStatistics"}) game.Tap(tab);
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("GroupGoals"));
+    EXPECT_NEAR(game.Find("GroupStatistics").ScreenRect().Center().x, 540, 1);
+
+    game.Tap("BtnTabGoals");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("GroupStatistics"));
+    EXPECT_NEAR(game.Find("GroupGoals").ScreenRect().Center().x, 540, 1);
+}
+
+TEST_F(Completion, TheStatisticsCompareWithTheAverageAndGlowFromNinety) {
+    struct Case {
+        std::string score;
+        int time;
+        std::string difference;
+        ColorType color;
+        std::string line;
+        bool glows;
+    };
+    const Case cases[] = {
+        {"89", 75, "+00:15", ColorType::DataIncrease, "<color=#88ea3fFF><b>89</b></color>", false},
+        {"90", 45, "-00:15", ColorType::DataReduce, "<b>90</b>", true},
+        {"", 60, "00:00", ColorType::ItemMainLight, "at your own pace", false},
+    };
+    StartRelax();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difference);
+        const PanelPopGameCompleteData data{
+            .gameDifficulty = GameLevel::Hard, .gameRank = c.score, .gamePlayTime = c.time, .averageTime = 60};
+        game.Act([&] { UIController::TopController().PushPanel<PanelPopGameComplete>(UILevel::PopUI, false, data); });
+        game.Wait(1);
+        game.Tap("BtnTabStatistics");
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("TextDifficulty"), "Hard");
+        EXPECT_EQ(game.TextOf("TextAverageData"), c.difference);
+        EXPECT_EQ(game.Find("TextAverageData").Get<TextCommon>()->GetColor(), UIConfig::ColorOf(c.color));
+        EXPECT_NE(game.Find("TextLevelDes").Get<TextCommon>()->GetText().find(c.line), std::string::npos);
+        EXPECT_EQ(game.Has("Text_Glow"), c.glows);
+        game.Act([] { UIController::TopController().PopPanel(false); });
+    }
+}
+
+TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
+    StartRelax();
+    const auto choose = [&](const std::string& button) {
+        game.Tap("BtnLevelChange");
+        game.Wait(1);
+        game.Tap("PanelPopLevelChoose/" + button);
+        WaitForBoard();
+        EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
+    };
+    PlaceOneAnswer();
+    choose("BtnClose");
+    EXPECT_EQ(FilledCount(), 1);
+    choose("BtnEasy");
+    EXPECT_EQ(FilledCount(), 0);
+
+    choose("BtnExpert");
+    EXPECT_EQ(Level().gameType, GameType::Challenge);
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 3");
+    EXPECT_EQ(game.TextOf("BtnLevelChange"), "Expert");
+    Finish();
+    EXPECT_EQ(StatusUtil::ClassicGameExpertCount.Get(), 1);
+    const std::string promised = game.TextOf("BtnClassic");
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), promised);
+}
+
+TEST_F(Completion, NewGameAsksForADifficultyAndAlwaysDealsIt) {
+    Configure(R"("boolean_complete_level_change": true)");
+    StartRelax();
+    // The ladder's second level is Easy too, but its third is not.
+    for (const GameLevel difficulty : {GameLevel::Easy, GameLevel::Easy, GameLevel::Hard}) {
+        Finish();
+        game.Wait(SecondsForAllAnimations);
+        EXPECT_EQ(game.TextOf("BtnClassic"), "New Game");
+        game.Tap("BtnClassic");
+        game.Wait(1);
+        EXPECT_FALSE(game.Has("PanelPopLevelChoose/BtnClose"));
+        game.Tap("Btn" + host::EnumName(difficulty));
+        WaitForBoard();
+        EXPECT_EQ(Level().GetGameLevel(), difficulty);
+        EXPECT_EQ(FilledCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace sumlace
