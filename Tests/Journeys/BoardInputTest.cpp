@@ -1,3 +1,5 @@
+#include <random>
+
 #include "Host/Graphics/Image.h"
 #include "Host/Input/Input.h"
 #include "Host/Runtime/Screen.h"
@@ -178,6 +180,65 @@ TEST_F(BoardInput, AnimationOrdersSpreadFromTheCell) {
     Place(3, 0, 0);
     Place(4, 0, 2);
     EXPECT_EQ(sizes(Grid().GetCorrectAnimationList(Cell(0, 2))), (Sizes{2, 2}));
+}
+
+TEST_F(BoardInput, HurriedMovesLeaveEveryPieceLookingAsItShould) {
+    // The false equation in the middle keeps the level from ever being solved.
+    const LevelConfigData level =
+        LevelFromText({"[2] + [2] = 4", "+ . . . +", "[3] + 90 = [1]", "= . . . =", "5 × [1] = [5]"});
+    const auto looks = [] {
+        std::vector<std::tuple<host::Color, host::Color, bool>> all;
+        for (const CellCrossGrid* cell : Grid().GetAllGrids()) {
+            all.emplace_back(cell->ImgGridBg().GetColor(), cell->Face().text->GetColor(),
+                             cell->Img3DGrid().IsRunning());
+        }
+        return all;
+    };
+    std::mt19937 random(7);
+    const auto somewhere = [&] {
+        const CrossViewBase::Cells cells = Grid().GetAllInteractiveGrid();
+        const LetterViewBase::Tiles tiles = Grid().LetterView().SortAllGrids(true);
+        const size_t pick = random() % (cells.size() + tiles.size());
+        return pick < cells.size() ? cells[pick]->Object().ScreenPosition()
+                                   : tiles[pick - cells.size()]->Object().ScreenPosition();
+    };
+
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        const auto fresh = std::make_shared<LevelGameData>(LevelGameData::InitConfigData(level, GameType::Relax));
+        game.Act([&] { GameManager::Instance().CurGameController()->StartGame(fresh, false, false); });
+        for (int move = 0; move < 14; ++move) {
+            if (random() % 4 == 0) game.Act([] { playtest::OpenBoard().UseHint(); });
+            const host::Vec2 from = somewhere();
+            game.Press(from);
+            game.Release(random() % 2 ? from : somewhere());
+        }
+        game.Wait(2);
+
+        const auto shown = looks();
+        Grid().UpdateAllGridsCurrentStatus();
+        EXPECT_TRUE(shown == looks());
+        for (const CellCrossGrid* cell : Grid().GetAllGrids())
+            EXPECT_EQ(cell->Face().text->IsRunning(), cell->Letter().has_value());
+        const LetterViewBase::Tiles tray = Grid().LetterView().SortAllGrids(true);
+        EXPECT_EQ(std::ssize(tray) + FilledCount(), 6);
+        for (size_t slot = 0; slot < tray.size(); ++slot) {
+            EXPECT_EQ(tray[slot]->Object().LocalPosition(), Grid().LetterView().LetterPositionList()[slot]);
+            EXPECT_EQ(tray[slot]->LetterRoot().ScreenRect(), tray[slot]->Object().ScreenRect());
+        }
+        for (const CellLetterGrid* tile : Grid().LetterView().GetAllInteractiveGrids()) {
+            EXPECT_NE(tile->LetterRoot().IsActiveSelf(), tile->IsFilled());
+            EXPECT_EQ(tile->Object().Scale(), (host::Vec2{1, 1}));
+        }
+    }
+}
+
+TEST_F(BoardInput, SwappingTwoPlacedTilesSendsNoneToTheTray) {
+    Place(8, 0, 0);
+    Place(3, 4, 0);
+    game.Act([] { playtest::OpenBoard().InteractiveBase().OnCrossSwapLetterGrid(Cell(0, 0), Cell(4, 0)); });
+    EXPECT_EQ(Cell(0, 0).CurrentStatus(), Correct);
+    EXPECT_EQ(Tray(), "4");
 }
 
 TEST_F(BoardInput, AnUntouchedBoardWakesOnlyForTheClock) {
