@@ -1,5 +1,7 @@
 // Where each button of the home screen leads.
+#include "Host/Base/Files.h"
 #include "Host/Graphics/Image.h"
+#include "Host/Runtime/Settings.h"
 #include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Data/Theme/ThemeType.h"
 #include "MainGame/Game/Daily/DailyService.h"
@@ -14,8 +16,8 @@ class HomeJourney : public BoardTest {
 protected:
     static const GameLevelInfo& Level() { return *LevelManager::Instance().GetCurrentGameLevelInfo(); }
 
-    void GoBack() {
-        game.Tap("BtnBack");
+    void GoBack(const std::string& button = "BtnBack") {
+        game.Tap(button);
         game.Until("PanelHome");
     }
 
@@ -43,13 +45,13 @@ TEST_F(HomeJourney, EachLadderOpensItsOwnNextLevelAndResumesOnlyItsOwnBoard) {
     const GameLevel difficulty = Level().GetGameLevel();
     EXPECT_GE(difficulty, GameLevel::Hard);
     PlaceOneAnswer();
-    GoBack();
+    GoBack("BtnClassicBack");
 
     game.Restart();
     Enter("BtnChallenge");
     EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, Level().GetGameLevel(), FilledCount()),
               std::tuple(GameType::Challenge, 7, difficulty, 1));
-    GoBack();
+    GoBack("BtnClassicBack");
 
     Enter("BtnRelax");
     EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()), std::tuple(GameType::Relax, 3, 0));
@@ -70,6 +72,30 @@ TEST_F(HomeJourney, WhileAnInterstitialMayAppearNoOtherTapCounts) {
     EXPECT_FALSE(game.Has("PanelHome"));
     EXPECT_EQ(std::pair(Level().gameMode, Level().gameType), std::pair(GameMode::Classic, GameType::Relax));
     EXPECT_EQ(StatusUtil::ClassicGameTotalCount.Get(), 1);
+}
+
+TEST_F(HomeJourney, ALevelThatCannotBeLoadedLeavesAHomeScreenThatWorks) {
+    const host::TemporaryFolder assets;
+    host::WriteFileAtomically(assets.Path() / "Level/Classic/Easy/Short/Level000000.gz", "no level");
+    game.LaunchOptions().extraAssets = assets.Path();
+    game.Quit();
+    StartAtHome();
+
+    game.Tap("BtnRelax");
+    game.Wait(1);
+    EXPECT_FALSE(game.TakeErrors().empty());
+    EXPECT_FALSE(game.Has("PanelGame"));
+    Enter("BtnChallenge");
+}
+
+TEST_F(HomeJourney, ConsentIsAskedForOnlyAfterTheInvitation) {
+    game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", "true"); };
+    StatusUtil::RelaxGameCount.Set(10);
+    StartAtHome();
+    game.Wait(2);
+    EXPECT_FALSE(game.Has("AdConsent"));
+    game.Tap("PanelPopEventEntrance/BtnClose");
+    game.Until("AdConsent");
 }
 
 TEST_F(HomeJourney, TheDailyCardStartsTodaysPuzzle) {

@@ -1,5 +1,6 @@
 // From the logo to the first screen that the player can use.
 #include "Host/Base/Files.h"
+#include "Host/Java/Java.h"
 #include "Host/Runtime/Application.h"
 #include "MainGame/Core/Launch/LaunchManager.h"
 #include "MainGame/Data/Config/GameConfig.h"
@@ -63,6 +64,25 @@ TEST_F(LaunchJourney, TheNoticeReturnsUntilItIsAcceptedAndTheTutorialUntilItIsDo
     EXPECT_EQ(LevelManager::Instance().GetCurrentGameLevelInfo()->gameLevelIndex, 1);
     EXPECT_FALSE(StatusUtil::IsShowedHome.Get());
     EXPECT_EQ(TimesReported("Notification_granted"), 0) << "only the very first launch asks";
+}
+
+TEST_F(LaunchJourney, ARefusedNotificationPermissionIsReportedTenSecondsAfterAsking) {
+    game.Start();
+    game.Wait(3);
+    int requests = 0;
+    host::JavaObject& helper = *host::Java::FindClass("com.plixar.velksdk.ArdoHelper")->Get<host::JavaRef>("instance");
+    helper = host::JavaObject(helper.ClassName());
+    helper.Define("HaveNotificatoinLimits", [] { return false; }).Define("RequestNotificationPermission", [&] {
+        ++requests;
+    });
+
+    game.Tap("BtnAccept");
+    game.Wait(9);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(TimesReported("Notification_rejected"), 0);
+    game.Wait(2);
+    EXPECT_EQ(TimesReported("Notification_rejected"), 1);
+    EXPECT_EQ(TimesReported("Notification_granted"), 0);
 }
 
 TEST_F(LaunchJourney, ALaterLaunchGoesHomeWhenTheLogoEnds) {
