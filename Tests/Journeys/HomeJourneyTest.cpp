@@ -89,7 +89,7 @@ TEST_F(HomeJourney, ALevelThatCannotBeLoadedLeavesAHomeScreenThatWorks) {
 }
 
 TEST_F(HomeJourney, ConsentIsAskedForOnlyAfterTheInvitation) {
-    game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", "true"); };
+    game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", true); };
     StatusUtil::RelaxGameCount.Set(10);
     StartAtHome();
     game.Wait(2);

@@ -10,6 +10,7 @@
 #include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
+#include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Common/PrePop.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
@@ -98,8 +99,8 @@ void PanelHome::RefreshPanelTheme() {
 }
 
 std::string PanelHome::GetGameLevelText(GameLevel gameLevel) {
-    const char* key = DifficultyKey(gameLevel);
-    return key ? LanguageService::Instance().GetText(key) : "";
+    if (gameLevel < GameLevel::Easy || gameLevel > GameLevel::Hell) return "";
+    return LanguageService::Instance().GetText(DifficultyKey(gameLevel));
 }
 
 void PanelHome::PlayLadder(GameType ladder) {
