@@ -10,7 +10,6 @@
 #include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
-#include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Common/PrePop.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
@@ -99,8 +98,8 @@ void PanelHome::RefreshPanelTheme() {
 }
 
 std::string PanelHome::GetGameLevelText(GameLevel gameLevel) {
-    if (gameLevel < GameLevel::Easy || gameLevel > GameLevel::Hell) return "";
-    return LanguageService::Instance().GetText(DifficultyKey(gameLevel));
+    const char* key = DifficultyKey(gameLevel);
+    return key ? LanguageService::Instance().GetText(key) : "";
 }
 
 void PanelHome::PlayLadder(GameType ladder) {
