@@ -31,6 +31,11 @@ void TrophyService::CheckGetTrophy(int year, int month) {
     SaveDailyTrophyToDB({.Id = year * 100 + month, .Year = year, .Month = month, .IsReward = true});
 }
 
+bool TrophyService::IsWon(int year, int month) const {
+    const std::optional<DailyTrophyData> row = SqliteService::Instance().GetDailyTrophyInfoDataByDate(year, month);
+    return row && row->IsReward;
+}
+
 std::map<int, std::vector<DailyTrophyData>> TrophyService::GetDailyTrophyDataByShowRole() const {
     std::vector<DailyTrophyData> rows = SqliteService::Instance().GetAllTrophyDataInfo();
     std::ranges::sort(rows, DailyTrophyDataComparer());

@@ -25,6 +25,7 @@ public:
     void InitDataPath() {}
 
     void CheckGetTrophy(int year, int month);
+    bool IsWon(int year, int month) const;
     /// The won trophies by year, the latest month first.
     std::map<int, std::vector<DailyTrophyData>> GetDailyTrophyDataByShowRole() const;
     /// Answers inside the call, whether the month is won or not: with the drawing "img_trophy_2024_05" if there is
