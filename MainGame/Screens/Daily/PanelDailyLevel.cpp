@@ -133,7 +133,8 @@ void PanelDailyLevel::TurnMonth(int step) {
 
 void PanelDailyLevel::RefreshNowSelectDateByScroll() {
     const int count = _loopTrophyAdapter->ItemCount();
-    const int index = std::clamp(static_cast<int>(std::ceil(_loopTrophyAdapter->ScrollProgress() * count)), 1, count) - 1;
+    const int index =
+        std::clamp(static_cast<int>(std::ceil(_loopTrophyAdapter->ScrollProgress() * count)), 1, count) - 1;
     if (index != MonthIndex(_nowSelectDate)) SelectMonth(index);
 }
 
@@ -147,11 +148,11 @@ void PanelDailyLevel::RefreshCalendar() {
     const std::vector<int> completed = DailyService::Instance().GetCompleteDaysList(first.Year(), first.Month());
     for (DateTime date = first; date.Month() == first.Month(); date = date.AddDays(1)) {
         const auto& cell = _dailyLevels.at(first.DayOfWeek() + date.Day() - 1);
-        cell->SetData({.isDate = true,
-                       .isLock = date > _today || date < _minDailyDate,
-                       .isComplete = std::ranges::count(completed, date.Day()) > 0,
-                       .isSelect = date == _nowSelectDate,
-                       .dateTime = date});
+        cell->SetData(
+            {.isDate = true,
+             .isLock = date > _today || date<_minDailyDate, .isComplete = std::ranges::count(completed, date.Day())> 0,
+             .isSelect = date == _nowSelectDate,
+             .dateTime = date});
         if (date == _nowSelectDate) _nowSelectCellDailyLevel = cell;
     }
     RefreshCalendarBtn();
@@ -194,8 +195,8 @@ void PanelDailyLevel::OnBtnBackClick() {
 }
 
 void PanelDailyLevel::OnBtnTrophyClick() {
-    Controller().PushPanel<PanelPopStatistics>(UILevel::PopUI, false,
-                                               PanelPopStatisticsData{.defaultStatus = PanelPopStatisticsStatus::BadgeTrophy});
+    Controller().PushPanel<PanelPopStatistics>(
+        UILevel::PopUI, false, PanelPopStatisticsData{.defaultStatus = PanelPopStatisticsStatus::BadgeTrophy});
 }
 
 }  // namespace sumlace

@@ -1,6 +1,7 @@
 #include "MainGame/Screens/Daily/PanelPopDailyComplete.h"
 
 #include "Host/Effects/ClipPlayer.h"
+#include "MainGame/Core/Sound/SoundManager.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Daily/TrophyService.h"
@@ -46,7 +47,8 @@ void PanelPopDailyComplete::Bind(host::Binder& bind) {
 
 void PanelPopDailyComplete::OnInit() {
     _clips->OnEvent.Add(this, [this](const std::string&) { ShowEfxFirework(); });
-    Util::Delay(this, SecondsBeforeNext, [this] { _btnNext->OnClick.Add(this, &PanelPopDailyComplete::OnBtnNextClick); });
+    Util::Delay(this, SecondsBeforeNext,
+                [this] { _btnNext->OnClick.Add(this, &PanelPopDailyComplete::OnBtnNextClick); });
     YAnim::SelfRotateLoop2D(*_imgGuang, YAnim::Diraction::clockwise, GlowSpeed);
 }
 
@@ -67,10 +69,11 @@ void PanelPopDailyComplete::OnBtnNextClick() {
     SoundManager::PlaySound("click");
     const DateTime day = Util::DailyIntToDate(LevelManager::Instance().GetCurrentGameLevelInfo()->gameLevelIndex);
     Navigation::ReplaceScreen<PanelDailyLevel>(
-        Controller(), PanelDailyLevelData{.InitTime = day,
-                                          .ChangeLevel = true,
-                                          .ShowFinishLevel = true,
-                                          .ShowFinishTrophy = TrophyService::Instance().IsWon(day.Year(), day.Month())});
+        Controller(),
+        PanelDailyLevelData{.InitTime = day,
+                            .ChangeLevel = true,
+                            .ShowFinishLevel = true,
+                            .ShowFinishTrophy = TrophyService::Instance().IsWon(day.Year(), day.Month())});
 }
 
 }  // namespace sumlace

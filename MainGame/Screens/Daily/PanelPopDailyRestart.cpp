@@ -25,7 +25,8 @@ void PanelPopDailyRestart::OnInit() {
     _btnCoinRestart->OnClick.Add(this, &PanelPopDailyRestart::OnBtnCoinRestartClick);
     _btnCoinRestart->TextTitle->RefreshTextContent(std::to_string(GameConfig::DailyRestartCoinCount));
     _btnRVRestart->AddRewardedVideoListener(
-        RewardedVideoType::DailyAddLife, [this](bool isRewarded) { OnVideoWatched(isRewarded); }, /*haveAdAnimal=*/true);
+        RewardedVideoType::DailyAddLife, [this](bool isRewarded) { OnVideoWatched(isRewarded); },
+        /*haveAdAnimal=*/true);
 }
 
 void PanelPopDailyRestart::OnOpen() {

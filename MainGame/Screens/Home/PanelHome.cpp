@@ -113,16 +113,8 @@ void PanelHome::OnBtnDailyEntranceClick() {
     if (_daily->ShowsDone()) {
         OpenCalendar();
     } else {
-        PlayTodaysDaily();
+        Navigation::PlayDaily(*this, Util::GetDailyNowDate());
     }
-}
-
-void PanelHome::PlayTodaysDaily() {
-    Navigation::AfterInterstitial(*this, [home = Controller()] {
-        const int today = Util::DailyDateToInt(Util::DailyDateToString(Util::GetDailyNowDate()));
-        host::EventBus::Send(GEvent_Game_Start_Daily{.dailyLevelId = today});
-        if (UIKit::GetPanel<PanelGame>()) home.PopAll(false);
-    });
 }
 
 void PanelHome::OpenCalendar() {

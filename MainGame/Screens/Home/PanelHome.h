@@ -33,7 +33,6 @@ private:
     void OnChallengeGame() { PlayLadder(GameType::Challenge); }
     void PlayLadder(GameType ladder);
     void OnBtnDailyEntranceClick();
-    void PlayTodaysDaily();
     void OpenCalendar();
     void OnBtnEventEntranceClick();
     void OpenEventPath();
