@@ -17,7 +17,7 @@ class Completion : public BoardTest {
 protected:
     /// No ads and no request for a rating, and `remoteConfig` on top of that.
     void Configure(const std::string& remoteConfig = "", const std::string& rateMoments = "") {
-        const std::filesystem::path file = _folder.Path() / "remote.json";
+        const std::filesystem::path file = Folder() / "remote.json";
         host::WriteFileAtomically(file, R"({"rate_pop_level_show": ")" + rateMoments + '"' +
                                             (remoteConfig.empty() ? "" : ", " + remoteConfig) + "}");
         game.LaunchOptions().beforeStart = [file] {
@@ -26,6 +26,7 @@ protected:
         };
     }
     void SetUp() override { Configure(); }
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
 
     /// Makes the next Relax level the last that this star needs.
     static void BeOneLevelFromStar(int rank, int stars, int targetLevel) {
@@ -238,6 +239,19 @@ TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
     Finish();
     EXPECT_EQ(StatusUtil::PlayerExp.Get(), 25);
     EXPECT_TRUE(game.Has("BtnClassic"));
+}
+
+TEST_F(Completion, WhenTheNextLevelIsBrokenThePlayerGetsHome) {
+    game.LaunchOptions().extraAssets = Folder();
+    std::filesystem::create_directories(Folder() / "Level/Classic/Easy/Short");
+    host::WriteFileAtomically(Folder() / "Level/Classic/Easy/Short/Level000001.gz", "no level");
+    game.Quit();
+    StartRelax();
+    Finish();
+    game.Tap("BtnClassic");
+    game.Until("PanelHome");
+    EXPECT_FALSE(game.TakeErrors().empty());
+    Enter("BtnChallenge");
 }
 
 TEST_F(Completion, TheTabsTurnThePagesHoweverFastTheyAreTapped) {
