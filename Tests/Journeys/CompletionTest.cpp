@@ -243,8 +243,10 @@ TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
 
 TEST_F(Completion, WhenTheNextLevelIsBrokenThePlayerGetsHome) {
     game.LaunchOptions().extraAssets = Folder();
-    std::filesystem::create_directories(Folder() / "Level/Classic/Easy/Short");
-    host::WriteFileAtomically(Folder() / "Level/Classic/Easy/Short/Level000001.gz", "no level");
+    const ClassicLevelChoice second = LevelClassicController::GetLevelInfo(1, GameType::Relax);
+    const std::filesystem::path folder = Folder() / "Level/Classic/Easy" / host::EnumName(second.gameLayout);
+    std::filesystem::create_directories(folder);
+    host::WriteFileAtomically(folder / ("Level00000" + std::to_string(second.fileIndex) + ".gz"), "no level");
     game.Quit();
     StartRelax();
     Finish();
