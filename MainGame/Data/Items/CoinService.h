@@ -26,6 +26,7 @@ public:
     /// `under`, so that the one beneath it decides. `refresh` makes the banner jump to the saved total.
     void RefreshShowState(bool refresh = true, bool under = false,
                           const std::function<void(host::SceneObject&)>& showAni = {}, bool forceHide = false);
+    void HideBanner() { RefreshShowState(/*refresh=*/false, /*under=*/false, {}, /*forceHide=*/true); }
     /// Shows the saved total, counting to it when `animation` is set.
     void RefreshCoin(bool animation);
 

@@ -1,18 +1,14 @@
 #include "MainGame/Screens/Home/EventEntrance.h"
 
-#include <algorithm>
-
-#include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
+#include "MainGame/Screens/Event/RemainTime.h"
 #include "MainGame/UI/UI.h"
 
 namespace sumlace {
 namespace {
-
-constexpr uint32_t SecondsPerHour = 3600;
 
 bool FindEventToOffer() {
     EventService& events = EventService::Instance();
@@ -53,9 +49,7 @@ void EventEntrance::RefreshEventRemainTime() {
     const EventService& events = EventService::Instance();
     const uint32_t seconds = events.IsLockFormalEvent() ? 0 : events.GetEventRemainTime();
     if (seconds == 0) return _textTime->RefreshLocalizationText(GLanguageKey::event_game_default);
-
-    // Only whole hours are shown, and the last one would read "0 h".
-    _textTime->RefreshTextContent(Util::CalTimeFromSeconds(std::max(seconds, SecondsPerHour)));
+    _textTime->RefreshTextContent(CalRemainTime(seconds));
 }
 
 void EventEntrance::ShowPicture() {
