@@ -16,8 +16,10 @@
 #include "Host/Runtime/Screen.h"
 #include "Host/Runtime/Settings.h"
 #include "Host/Runtime/Time.h"
+#include "Host/Scene/Canvas.h"
 #include "Host/Scene/DrawOrder.h"
 #include "MainGame/UI/Panel/PanelCatalog.h"
+#include "MainGame/UI/Panel/UIKit.h"
 #include "Tools/playtest/Board.h"
 #include "Tools/playtest/Targets.h"
 
@@ -157,7 +159,14 @@ void Driver::Type(const std::string& text) {
 
 void Driver::Open(const std::string& panelName) {
     if (!_started) throw Failure("the game has not been started");
-    Act([&] { PanelCatalog::OpenSample(panelName); });
+    Act([&] {
+        if (panelName.starts_with("Panel")) {
+            PanelCatalog::OpenSample(panelName);
+        } else {
+            host::SceneObject& view = host::Templates::Instantiate(panelName, &UIKit::Root().Object());
+            view.GetOrAdd<host::Canvas>().SetSortingOrder(SortingBase(UILevel::PopUI));
+        }
+    });
 }
 
 void Driver::Solve() {

@@ -68,7 +68,7 @@ public:
     void Type(const std::string& text);
     /// Plays the stored answer of the open board (more in Board.h).
     void Solve();
-    /// Opens a panel by its class name, with its sample data.
+    /// Opens a panel by its class name, with its sample data. Any other template is laid over the screen as it is.
     void Open(const std::string& panelName);
 
     void TapAt(host::Vec2 point);

@@ -36,8 +36,6 @@ void CellEventLevel::Bind(host::Binder& bind) {
     bind("ImgLayoutReward", _imgLayoutReward);
     bind("TextLevelIndex", _textLevelIndex);
     bind("ImgBadge", _imgBadge);
-    bind("LayoutHint", _layoutHint);
-    bind("TextHintCount", _textHintCount);
     bind("LayoutCoin", _layoutCoin);
     bind("TextCoinCount", _textCoinCount);
     bind("LayoutRewardSwosh", _layoutRewardSwosh);
@@ -54,7 +52,6 @@ void CellEventLevel::SetData(const EventLevelAdapterData& data) {
     ShowState(isReached, data.isCurrentIndex);
 
     _textLevelIndex->RefreshTextContent(std::to_string(LevelIndex));
-    _textLevelIndex->SetActive(!hasGift);
     ShowReward(data.rewardData);
     _layoutRewardSwosh->SetActive(hasGift && data.isFinish);
 }
@@ -72,10 +69,11 @@ void CellEventLevel::ShowState(bool isReached, bool isCurrent) {
 }
 
 void CellEventLevel::ShowReward(const RewardData& reward) {
-    _imgLayoutReward->SetActive(hasGift);
-    _layoutHint->SetActive(reward.ItemType == ItemType::Hint);
+    // The game flow pays no hints, so a level that lists some shows its number and promises nothing.
+    const bool isPictured = reward.ItemType == ItemType::Coin || reward.ItemType == ItemType::Badge;
+    _textLevelIndex->SetActive(!isPictured);
+    _imgLayoutReward->SetActive(isPictured);
     _layoutCoin->SetActive(reward.ItemType == ItemType::Coin);
-    _textHintCount->RefreshTextContent("x" + reward.ItemParam);
     _textCoinCount->RefreshTextContent("x" + reward.ItemParam);
     _imgBadge->SetActive(reward.ItemType == ItemType::Badge);
     if (reward.ItemType == ItemType::Badge) _imgBadge->RequestPicture();

@@ -68,8 +68,6 @@ private:
     host::Handle<ImgCommon> _imgLayoutReward;
     host::Handle<TextCommon> _textLevelIndex;
     host::Handle<EventBadgeImage> _imgBadge;
-    host::Handle<host::SceneObject> _layoutHint;
-    host::Handle<TextCommon> _textHintCount;
     host::Handle<host::SceneObject> _layoutCoin;
     host::Handle<TextCommon> _textCoinCount;
     host::Handle<host::CanvasGroup> _layoutRewardSwosh;

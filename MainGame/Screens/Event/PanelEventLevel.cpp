@@ -45,7 +45,7 @@ void PanelEventLevel::Bind(host::Binder& bind) {
     bind("LayoutPath", _layoutPath);
     bind("PathCard", _pathCard);
     bind("LoopAdapter", _loopAdapter);
-    bind("TextEventTitle", _textEventTitle);
+    bind("ImgHeader/TextTitle", _textEventTitle);
     bind("LayoutRemainTime", _layoutRemainTime);
     bind("TextRemainTime", _textRemainTime);
     bind("BtnBack", _btnBack);

@@ -72,7 +72,7 @@ void PanelPopEventEntrance::OnBtnStartClick() {
     EventService& events = EventService::Instance();
     events.CheckAvailableEvent();
     if (events.IsCurEventAvailable()) {
-        // The screen beneath goes too: a home screen that stayed would come back showing the event as it was before.
+        // Closes this popup and the screen beneath it, be that home or a game.
         Navigation::ReplaceScreen<PanelEventLevel>(Controller());
         host::EventBus::Send(GEvent_Open_Event_Panel{.enterType = EnterEventWay::FromPanel});
     } else {
