@@ -42,7 +42,7 @@ int Play(const Arguments& arguments) {
         host::Application::Quit();
     });
 
-    host::Window window("Sumlace", "app_icon");
+    host::Window window(host::Application::ProductName(), "app_icon");
     sumlace::LaunchGame(runtime);
     window.Run(runtime);
     return assetsAreBroken ? 1 : 0;

@@ -8,6 +8,10 @@
 
 namespace host::Application {
 
+std::string ProductName() {
+    return "Sumlace";
+}
+
 std::string Version() {
     return SUMLACE_VERSION;
 }
@@ -44,6 +48,11 @@ bool IsWebAddress(const std::string& url) {
 void Quit() {
     AppStatic<AppState>().quitRequested = true;
     Frame::Request();
+}
+
+void QuitAndEraseData() {
+    AppStatic<AppState>().dataLock->EmptyOnRelease();
+    Quit();
 }
 
 bool IsQuitRequested() {

@@ -7,6 +7,7 @@
 /// Facts about this run of the app, and the few things that it can ask of the system.
 namespace host::Application {
 
+std::string ProductName();
 std::string Version();
 /// The package name by which services know the app.
 std::string Identifier();
@@ -23,6 +24,8 @@ bool IsWebAddress(const std::string& url);
 
 /// Asks whoever runs the frames to end the app after this one.
 void Quit();
+/// Quits, and empties the data folder as the very last step, when nothing is left that could write to it again.
+void QuitAndEraseData();
 bool IsQuitRequested();
 
 /// Runs when the app shuts down, after the quit hooks and before anything is destroyed; the last added runs first.

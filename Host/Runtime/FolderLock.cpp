@@ -4,10 +4,24 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "Host/Base/Log.h"
+
 namespace host {
 namespace fs = std::filesystem;
 
-FolderLock::FolderLock(const fs::path& folder) {
+namespace {
+
+void DeleteContents(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        fs::remove_all(entry->path(), error);
+        if (error) Log::Error("Can't delete " + entry->path().string() + ": " + error.message());
+    }
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) : _folder(folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error) fs::permissions(folder, fs::perms::owner_all, error);
@@ -23,6 +37,7 @@ FolderLock::FolderLock(const fs::path& folder) {
 }
 
 FolderLock::~FolderLock() {
+    if (_emptyOnRelease) DeleteContents(_folder);
     close(_descriptor);
 }
 

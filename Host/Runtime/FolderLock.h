@@ -14,8 +14,13 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    /// Has all that is in the folder deleted just before the lock goes. Of a link, only the link itself is deleted.
+    void EmptyOnRelease() { _emptyOnRelease = true; }
+
 private:
+    std::filesystem::path _folder;
     int _descriptor;
+    bool _emptyOnRelease = false;
 };
 
 }  // namespace host
