@@ -25,7 +25,10 @@ protected:
             host::Settings::Override("ads.enabled", false);
         };
     }
-    void SetUp() override { Configure(); }
+    void SetUp() override {
+        Configure();
+        StatusUtil::CurRelaxRankLevel.Set(2);  // the tutorial's star is earned
+    }
     const std::filesystem::path& Folder() const { return _folder.Path(); }
 
     /// Makes the next Relax level the last that this star needs.
@@ -254,6 +257,19 @@ TEST_F(Completion, WhenTheNextLevelIsBrokenThePlayerGetsHome) {
     game.Until("PanelHome");
     EXPECT_FALSE(game.TakeErrors().empty());
     Enter("BtnChallenge");
+}
+
+TEST_F(Completion, ARatingIsAskedForAtTheConfiguredCounts) {
+    Configure("", /*rateMoments=*/"2,11");
+    StartRelax();
+    Finish();
+    EXPECT_FALSE(game.Has("PanelPopRate"));
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    Finish();
+    game.Tap("PanelPopRate/BtnClose");
+    game.Tap("BtnClassic");
+    WaitForBoard();
 }
 
 TEST_F(Completion, TheTabsTurnThePagesHoweverFastTheyAreTapped) {

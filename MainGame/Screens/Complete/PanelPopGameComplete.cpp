@@ -22,6 +22,7 @@
 #include "MainGame/Screens/Complete/GoalRow.h"
 #include "MainGame/Screens/Complete/PanelPopLevelChoose.h"
 #include "MainGame/Screens/Rank/CellOwlBadgeRank.h"
+#include "MainGame/Screens/Settings/PanelPopRate.h"
 #include "MainGame/UI/Anim/YAnim.h"
 #include "MainGame/UI/UI.h"
 
@@ -151,7 +152,7 @@ void PanelPopGameComplete::CheckRateUsPop() {
         host::Split(FirebaseService::Instance().GetStringRemoteConfig(GFirebaseKey::rate_pop_level_show), ",");
     if (std::ranges::find(moments, std::to_string(completed)) != moments.end() &&
         host::Templates::Exists("PanelPopRate"))
-        Controller().PushPanel("PanelPopRate", UILevel::PopUI, false);
+        Controller().PushPanel<PanelPopRate>(UILevel::PopUI, false);
 }
 
 // A tap needn't wait for the bars. But if skipping them earns a star, the player is shown that first.
