@@ -2,6 +2,7 @@
 #include "Host/Base/Files.h"
 #include "Host/Graphics/Image.h"
 #include "Host/Runtime/Settings.h"
+#include "Host/Runtime/Time.h"
 #include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Data/Theme/ThemeType.h"
 #include "MainGame/Game/Daily/DailyService.h"
@@ -22,9 +23,8 @@ protected:
     }
 
     /// As a player who is far enough for events, and has turned the invitation down.
-    void StartWithEvent(const std::string& date) {
+    void StartWithEvent() {
         StatusUtil::RelaxGameCount.Set(10);
-        game.SetDate(date);
         StartAtHome();
         game.Until([&] { return game.CanTap("PanelPopEventEntrance/BtnClose"); }, "the invitation");
         game.Tap("PanelPopEventEntrance/BtnClose");
@@ -123,7 +123,7 @@ TEST_F(HomeJourney, OnceTodayIsDoneTheDailyCardOpensTheCalendar) {
 }
 
 TEST_F(HomeJourney, TheEventCardLeadsToThePathAndTheInvitationComesOnce) {
-    StartWithEvent("2025-06-15");
+    StartWithEvent();
     EXPECT_TRUE(game.Has("ImgEventRedDot"));
     game.Tap("BtnEventEntrance");
     game.Until("PanelEventLevel");
@@ -139,9 +139,11 @@ TEST_F(HomeJourney, TheEventCardLeadsToThePathAndTheInvitationComesOnce) {
 }
 
 TEST_F(HomeJourney, TheEventCardCountsDownInWholeHours) {
-    StartWithEvent("2025-06-28");
+    StartWithEvent();
     const auto textWith = [&](double minutesLeft) {
-        game.Wait(EventService::Instance().GetEventRemainTime() - minutesLeft * 60);
+        const double end = host::Time::UnixTime() + EventService::Instance().GetEventRemainTime();
+        host::Time::SetUnixTime(end - minutesLeft * 60);
+        game.Wait(1.1);
         return game.TextOf("TextTime");
     };
     EXPECT_EQ(textWith(25.5 * 60), "1d 1h");
