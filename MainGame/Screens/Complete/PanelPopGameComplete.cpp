@@ -150,8 +150,7 @@ void PanelPopGameComplete::CheckRateUsPop() {
         LevelManager::Instance().GetTotalGameCompleteCount() + DailyService::Instance().GetCompleteLevelCount();
     const std::vector<std::string> moments =
         host::Split(FirebaseService::Instance().GetStringRemoteConfig(GFirebaseKey::rate_pop_level_show), ",");
-    if (std::ranges::find(moments, std::to_string(completed)) != moments.end() &&
-        host::Templates::Exists("PanelPopRate"))
+    if (std::ranges::find(moments, std::to_string(completed)) != moments.end())
         Controller().PushPanel<PanelPopRate>(UILevel::PopUI, false);
 }
 

@@ -18,12 +18,14 @@ SUMLACE_PANEL(PanelPopLanguage);
 void PanelPopLanguage::Bind(host::Binder& bind) {
     Panel::Bind(bind);
     bind("ScrollViewLanguage", _scrollViewLanguage);
+    bind("ImgScrollThumb", _imgScrollThumb);
     bind("BtnSave", _btnSave);
 }
 
 void PanelPopLanguage::OnInit() {
     _btnSave->OnClick.Add(this, &PanelPopLanguage::OnSaveClick);
     PopBase().BtnClose->OnClick.Add(this, &PanelPopLanguage::OnCloseClick);
+    _scrollViewLanguage->OnValueChanged.Add(this, &PanelPopLanguage::PlaceScrollThumb);
     CreateRows();
 }
 
@@ -56,6 +58,11 @@ void PanelPopLanguage::ScrollToSelection() {
     const float aboveRow = static_cast<float>(selected - _lstCellLanguages.begin()) * (*selected)->Object().Size().y;
     const float furthest = std::max(0.f, content.Size().y - _scrollViewLanguage->Viewport().Size().y);
     content.SetAnchoredPosition({0, std::min(aboveRow, furthest)});
+}
+
+void PanelPopLanguage::PlaceScrollThumb(host::Vec2 scrolled) {
+    const float freeTrack = _imgScrollThumb->Parent()->Size().y - _imgScrollThumb->Size().y;
+    _imgScrollThumb->SetAnchoredPosition({0, freeTrack * (std::clamp(scrolled.y, 0.f, 1.f) - 1)});
 }
 
 void PanelPopLanguage::OnCellClick(GLanguage language) {

@@ -26,6 +26,7 @@ private:
     void OnClose() override;
     void CreateRows();
     void ScrollToSelection();
+    void PlaceScrollThumb(host::Vec2 scrolled);
 
     void OnCellClick(GLanguage language);
     void OnSaveClick();
@@ -34,6 +35,7 @@ private:
     GLanguage _curlanguage = GLanguage::None;
     std::vector<host::Handle<CellLanguage>> _lstCellLanguages;
     host::Handle<host::ScrollView> _scrollViewLanguage;
+    host::Handle<host::SceneObject> _imgScrollThumb;
     host::Handle<BtnCommon> _btnSave;
 };
 

@@ -1,0 +1,321 @@
+#include <algorithm>
+
+#include "Host/Controls/ScrollView.h"
+#include "Host/Graphics/Text.h"
+#include "Host/Runtime/Application.h"
+#include "Host/Runtime/Settings.h"
+#include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Core/Launch/TestManager.h"
+#include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Data/Tables/TemplateService.h"
+#include "MainGame/Screens/Settings/CellLanguage.h"
+#include "MainGame/Screens/Settings/PanelPopSetting.h"
+#include "MainGame/UI/UI.h"
+#include "MainGame/UI/Widgets/SwitchBase.h"
+#include "Tests/Journeys/GameTest.h"
+
+namespace sumlace {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class SettingsJourneyTest : public GameTest {
+protected:
+    void TapAndWait(const std::string& target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+
+    void StartInSettings() {
+        StartAtHome();
+        game.Wait(2);
+        TapAndWait("BtnSetting");
+        game.TakeSounds();
+    }
+
+    void StartInSettingsOverAGame() {
+        StartAtHome();
+        game.Wait(2);
+        game.Tap("BtnRelax");
+        game.Until("PanelGame");
+        game.Wait(3);
+        TapAndWait("PanelGame/BtnSetting");
+    }
+
+    host::SceneObject& RowOf(GLanguage language) {
+        const auto rows = game.Find("ScrollViewLanguage").GetAllInChildren<CellLanguage>();
+        return (*std::ranges::find(rows, language, &CellLanguage::Language))->Object();
+    }
+
+    void SelectLanguage(GLanguage language) {
+        TapAndWait("BtnLanguage");
+        game.Act([&] { game.Find("ScrollViewLanguage").Get<host::ScrollView>()->Reveal(RowOf(language).ScreenRect()); });
+        game.TapAt(RowOf(language).ScreenRect().Center());
+    }
+
+    void ChangeLanguage(GLanguage language) {
+        SelectLanguage(language);
+        TapAndWait("BtnSave");
+    }
+
+    /// All that the open panels say, also where it is covered.
+    static Strings ShownTexts() {
+        Strings texts;
+        for (const host::Text* text : UIKit::Root().Object().GetAllInChildren<host::Text>()) {
+            if (text->IsRunning()) texts.push_back(text->Object().Path() + ": " + text->GetText());
+        }
+        return texts;
+    }
+
+    void TapAboutParts(const std::string& taps) {
+        for (const char tap : taps) {
+            game.Tap(tap == 't' ? "PanelPopAbout/TextTitle" : tap == 'i' ? "RTApp/ImgIcon" : "RTApp/TextContent");
+        }
+    }
+};
+
+TEST_F(SettingsJourneyTest, SwitchesSaveAtOnceAndOnlyTurningOnIsHeardOrFelt) {
+    StartInSettings();
+    int vibrations = 0;
+    host::Log::SetEnabled(true);
+    const host::Trackable listener;
+    host::Log::Listen(listener, [&](const host::LogEntry& entry) { vibrations += entry.message.ends_with("Vibrate(50)"); });
+
+    TapAndWait("SwitchSound");
+    TapAndWait("SwitchVibrate");
+    EXPECT_EQ(game.TakeSounds(), Strings{});
+    EXPECT_EQ(vibrations, 0);
+
+    TapAndWait("BtnSound/TextTitle");
+    TapAndWait("SwitchVibrate");
+    EXPECT_EQ(game.TakeSounds(), Strings{"click_btn_0"});
+    EXPECT_EQ(vibrations, 1);
+
+    TapAndWait("SwitchSound");
+    game.Quit();
+    StartInSettings();
+    EXPECT_FALSE(game.Find("SwitchSound").Get<SwitchBase>()->On());
+    EXPECT_TRUE(game.Find("SwitchVibrate").Get<SwitchBase>()->On());
+    TapAndWait("BtnAbout");
+    EXPECT_EQ(game.TakeSounds(), Strings{});
+}
+
+TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyOpen) {
+    StartInSettings();
+    for (const std::string entry : {"Language", "Feedback", "About"}) {
+        EXPECT_TRUE(game.Has("TxtCoinCount")) << entry;
+        TapAndWait("Btn" + entry);
+        EXPECT_FALSE(game.Has("TxtCoinCount")) << entry;
+        TapAndWait("PanelPop" + entry + "/BtnClose");
+    }
+    EXPECT_TRUE(game.Has("TxtCoinCount"));
+    TapAndWait("PanelPopSettingNew/BtnClose");
+    EXPECT_FALSE(game.Has("TxtCoinCount"));
+}
+
+// A text that failed to follow the change would differ from what a fresh start in that language shows.
+TEST_F(SettingsJourneyTest, HomeFollowsANewLanguageAsIfItHadStartedInIt) {
+    StatusUtil::RelaxGameCount.Set(12);
+    StatusUtil::ClassicGameEasyCount.Set(12);
+    StatusUtil::IsCurrentEventEntered.Set(true);
+    StartInSettings();
+    ChangeLanguage(GLanguage::Russian);
+    EXPECT_EQ(game.TextOf("PanelPopSettingNew/TextTitle"), "Настройки");
+    const Strings followed = ShownTexts();
+
+    game.Quit();
+    StartInSettings();
+    EXPECT_EQ(followed, ShownTexts());
+}
+
+TEST_F(SettingsJourneyTest, AGameFollowsANewLanguageAsIfItHadStartedInIt) {
+    StartInSettingsOverAGame();
+    ChangeLanguage(GLanguage::Russian);
+    const Strings followed = ShownTexts();
+
+    TapAndWait("PanelPopSettingNew/BtnClose");
+    TapAndWait("PanelGame/BtnBack");
+    game.Until("PanelHome");
+    game.Wait(2);
+    game.Tap("BtnRelax");
+    game.Until("PanelGame");
+    game.Wait(3);
+    TapAndWait("PanelGame/BtnSetting");
+    EXPECT_EQ(followed, ShownTexts());
+}
+
+TEST_F(SettingsJourneyTest, EveryLanguageCanBeChosenAndFitsEverySettingsPopup) {
+    StartInSettings();
+    const auto expectReadable = [] {
+        for (const host::Text* text : UIKit::GetTopPanel()->Object().GetAllInChildren<host::Text>()) {
+            if (!text->IsRunning()) continue;
+            EXPECT_FALSE(text->DrawnText().ends_with("...") || text->HasMissingGlyphs()) << text->GetText();
+        }
+    };
+    int languages = 0;
+    for (const LanguagesettingTemplate& row : TemplateService::Instance().GetLanguagesettingTemplate()) {
+        SCOPED_TRACE(row.LanguageName);
+        ++languages;
+        ChangeLanguage(row.Language);
+        ASSERT_EQ(StatusUtil::CurLanguage.Get(), row.Language);
+        expectReadable();
+        for (const char* popup : {"PanelPopAbout", "PanelPopFeedback", "PanelPopRate", "PanelPopThanks"}) {
+            game.Open(popup);
+            expectReadable();
+            game.Act([] { UIKit::GetTopPanel()->CloseSelf(); });
+        }
+    }
+    EXPECT_EQ(languages, 26);
+}
+
+TEST_F(SettingsJourneyTest, OnlySavingAnotherLanguageChangesAnything) {
+    StartInSettings();
+    int changes = 0;
+    const host::Trackable listener;
+    host::EventBus::Register<GEvent_Language_Change>(listener, [&](const auto&) { ++changes; });
+
+    SelectLanguage(GLanguage::Thai);
+    EXPECT_TRUE(game.CanTap("ImgSelect"));
+    TapAndWait("PanelPopLanguage/BtnClose");
+    TapAndWait("BtnLanguage");
+    TapAndWait("BtnSave");
+    EXPECT_EQ(StatusUtil::CurLanguage.Get(), GLanguage::English);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(SettingsJourneyTest, TheLanguageListOpensAtTheCurrentLanguage) {
+    StartInSettings();
+    const std::pair<GLanguage, float> cases[] = {{GLanguage::German, 2 * 190},
+                                                 {GLanguage::Chinese, 26 * 190 - 736},  // no further than its end
+                                                 {GLanguage::None, 0}};
+    for (const auto& [language, scrolled] : cases) {
+        StatusUtil::CurLanguage.Set(language);
+        TapAndWait("BtnLanguage");
+        EXPECT_NEAR(game.Find("ScrollViewLanguage/Content").AnchoredPosition().y, scrolled, 0.5);
+        EXPECT_EQ(game.CanTap("ImgSelect"), language != GLanguage::None);
+        TapAndWait("PanelPopLanguage/BtnClose");
+    }
+}
+
+TEST_F(SettingsJourneyTest, AboutLinksToThePagesAndOffersConsentOnlyToThoseWhoWereAsked) {
+    game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", true); };
+    StatusUtil::PopGDPR.Set(true);
+    StartInSettings();
+    StatusUtil::PopGDPR.Set(false);
+    TapAndWait("BtnAbout");
+    EXPECT_EQ(game.TextOf("RTApp/TextContent"), "Sumlace v" + host::Application::Version());
+    EXPECT_FALSE(game.Has("BtnPrivacySetting"));
+
+    game.TakeSounds();
+    for (const char* link : {"BtnTerm", "BtnPrivacy", "BtnUpgrade"}) TapAndWait(link);
+    EXPECT_EQ(game.TakeOpenedUrls(), (Strings{GameConfig::URL_Terms(), GameConfig::URL_Privacy(), GameConfig::URL_Store()}));
+    EXPECT_EQ(game.TakeSounds(), Strings{"click"});
+
+    StatusUtil::PopGDPR.Set(true);
+    TapAndWait("PanelPopAbout/BtnClose");
+    TapAndWait("BtnAbout");
+    TapAndWait("BtnPrivacySetting");
+    EXPECT_TRUE(game.Has("AdConsent"));
+}
+
+TEST_F(SettingsJourneyTest, TheTapsThatUnlockTheDeveloperToolsAreASetting) {
+    const std::string builtIn = "iitnittn";
+    struct Case {
+        std::optional<std::string> setting;
+        std::string taps;
+        bool unlocks;
+    };
+    const Case cases[] = {
+        {std::nullopt, builtIn, true},
+        {std::nullopt, "iitnitt", false},
+        {std::nullopt, "ii" + builtIn, false},  // the wrong tap is not the first of the next attempt
+        {std::nullopt, "iin" + builtIn, true},
+        {"TitleClick AppNameClick AppNameClick", builtIn, false},
+        {"TitleClick AppNameClick AppNameClick", "tnn", true},
+        {"TitleClick Misspelt", "tt", false},
+        {"", builtIn, false},
+    };
+    StartInSettings();
+    EXPECT_FALSE(game.Has("BtnCheat"));
+    for (const Case& test : cases) {
+        TestManager::Instance().Product = true;
+        if (test.setting) host::Settings::Override("build.unlock_taps", *test.setting);
+        TapAndWait("BtnAbout");
+        TapAboutParts(test.taps);
+        EXPECT_EQ(!TestManager::Instance().Product, test.unlocks) << test.setting.value_or("default") << ", " << test.taps;
+        TapAndWait("PanelPopAbout/BtnClose");
+    }
+}
+
+TEST_F(SettingsJourneyTest, UnlockingShowsTheDeveloperButtonsUntilTheAppEnds) {
+    StartInSettings();
+    TapAndWait("BtnAbout");
+    TapAboutParts("iitnittn");
+    TapAndWait("PanelPopAbout/BtnClose");
+    TapAndWait("PanelPopSettingNew/BtnClose");
+    TapAndWait("BtnSetting");
+    TapAndWait("BtnCheatRV");
+    EXPECT_TRUE(AdManager::Instance().CheatSkipAd);
+
+    game.Quit();
+    StartInSettings();
+    EXPECT_FALSE(game.Has("BtnCheatRV"));
+}
+
+TEST_F(SettingsJourneyTest, DeveloperButtonsFinishTheLevel) {
+    game.LaunchOptions().testBuild = true;
+    for (const char* button : {"BtnCheatComplete", "BtnCheatAutoSolve"}) {
+        StartInSettingsOverAGame();
+        game.Tap(std::string("DeveloperButtons/") + button);
+        EXPECT_NO_THROW(game.Until("PanelPopGameComplete")) << button;
+        game.Quit();
+    }
+}
+
+TEST_F(SettingsJourneyTest, ClearingDataInMidGameLeavesNothingBehindAndFollowsNoLink) {
+    game.LaunchOptions().testBuild = true;
+    StatusUtil::Coin.Set(777);
+    StartInSettingsOverAGame();
+    const fs::path data = host::Application::DataFolder();
+    const host::TemporaryFolder outside;
+    host::WriteFileAtomically(outside.Path() / "letter.txt", "dear");
+    fs::create_directory_symlink(outside.Path(), data / "folder-link");
+    fs::create_directory_symlink(outside.Path(), data / "Services" / "deeper-link");
+    fs::create_symlink(outside.Path() / "letter.txt", data / "file-link");
+
+    game.Tap("BtnCheatClearData");
+    EXPECT_TRUE(host::Application::IsQuitRequested());
+    game.Quit();
+    EXPECT_TRUE(fs::is_empty(data));
+    EXPECT_EQ(host::ReadFile(outside.Path() / "letter.txt"), "dear");
+
+    game.Start();
+    game.Until("PanelPopPersonalize");
+    EXPECT_NE(StatusUtil::Coin.Get(), 777);
+}
+
+TEST_F(SettingsJourneyTest, TheFullScreenSheetTogglesByRowAndSlidesInAndOut) {
+    StartAtHome();
+    game.Open("PanelPopSetting");
+    const host::Handle sheet = UIKit::GetPanel<PanelPopSetting>();
+    game.Act([&] { sheet->ShowAni(); });
+    EXPECT_LT(game.Find("ElementHolder").AnchoredPosition().y, -500);
+    game.Wait(1);
+    EXPECT_EQ(game.Find("ElementHolder").AnchoredPosition().y, 0);
+
+    game.TakeSounds();
+    TapAndWait("CellVibrate");
+    TapAndWait("CellSound");
+    EXPECT_EQ(game.TakeSounds(), Strings{"click_btn_0"});
+    EXPECT_FALSE(StatusUtil::SoundOn.Get() || StatusUtil::VibrateOn.Get());
+    EXPECT_EQ(game.Find("CellSound/ImgIcon").Get<ImgCommon>()->GetSprite().Name(), "ic_sound_off");
+
+    game.Act([&] { sheet->HideAni(); });
+    game.Wait(1);
+    EXPECT_FALSE(sheet);
+}
+
+}  // namespace
+
+}  // namespace sumlace
