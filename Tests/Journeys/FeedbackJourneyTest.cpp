@@ -51,7 +51,8 @@ std::string MessageOf(const Json& record) {
 std::multiset<std::string> PicturesOf(const Json& record) {
     std::multiset<std::string> pictures;
     for (const fs::path address : host::Split(record["url"].get<std::string>(), ";")) {
-        if (!address.empty()) pictures.insert(*host::ReadFile(platform::FeedbackService::Folder() / address.filename()));
+        if (!address.empty())
+            pictures.insert(*host::ReadFile(platform::FeedbackService::Folder() / address.filename()));
     }
     return pictures;
 }
@@ -98,7 +99,9 @@ protected:
         game.Wait(0.5);
     }
 
-    void ExpectToast(const char* key) { EXPECT_EQ(game.TextOf("ImgToastBg"), LanguageService::Instance().GetText(key)); }
+    void ExpectToast(const char* key) {
+        EXPECT_EQ(game.TextOf("ImgToastBg"), LanguageService::Instance().GetText(key));
+    }
 
     void ExpectFailedAndKept() {
         ExpectToast(GLanguageKey::toast_feedback_fail);
@@ -276,7 +279,8 @@ class RateJourneyTest : public FeedbackJourneyTest {
 protected:
     void SetUp() override {
         StartAtHome();
-        host::EventBus::Register<GEvent_Rate_Us>(_listener, [this](const auto& rate) { ratings.push_back(rate.StarCount); });
+        host::EventBus::Register<GEvent_Rate_Us>(_listener,
+                                                 [this](const auto& rate) { ratings.push_back(rate.StarCount); });
         game.Open("PanelPopRate");
     }
 

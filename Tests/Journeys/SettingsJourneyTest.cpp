@@ -30,6 +30,8 @@ protected:
     void StartInSettings() {
         StartAtHome();
         game.Wait(2);
+        if (game.Has("PanelPopEventEntrance")) TapAndWait("PanelPopEventEntrance/BtnClose");
+        if (game.Has("AdConsent")) TapAndWait("BtnAdConsent");
         TapAndWait("BtnSetting");
         game.TakeSounds();
     }
@@ -50,7 +52,8 @@ protected:
 
     void SelectLanguage(GLanguage language) {
         TapAndWait("BtnLanguage");
-        game.Act([&] { game.Find("ScrollViewLanguage").Get<host::ScrollView>()->Reveal(RowOf(language).ScreenRect()); });
+        game.Act(
+            [&] { game.Find("ScrollViewLanguage").Get<host::ScrollView>()->Reveal(RowOf(language).ScreenRect()); });
         game.TapAt(RowOf(language).ScreenRect().Center());
     }
 
@@ -80,7 +83,8 @@ TEST_F(SettingsJourneyTest, SwitchesSaveAtOnceAndOnlyTurningOnIsHeardOrFelt) {
     int vibrations = 0;
     host::Log::SetEnabled(true);
     const host::Trackable listener;
-    host::Log::Listen(listener, [&](const host::LogEntry& entry) { vibrations += entry.message.ends_with("Vibrate(50)"); });
+    host::Log::Listen(listener,
+                      [&](const host::LogEntry& entry) { vibrations += entry.message.ends_with("Vibrate(50)"); });
 
     TapAndWait("SwitchSound");
     TapAndWait("SwitchVibrate");
@@ -121,7 +125,7 @@ TEST_F(SettingsJourneyTest, HomeFollowsANewLanguageAsIfItHadStartedInIt) {
     StatusUtil::IsCurrentEventEntered.Set(true);
     StartInSettings();
     ChangeLanguage(GLanguage::Russian);
-    EXPECT_EQ(game.TextOf("PanelPopSettingNew/TextTitle"), "Настройки");
+    EXPECT_EQ(game.TextOf("PanelPopSettingNew/RTTitleBg"), "Настройки");
     const Strings followed = ShownTexts();
 
     game.Quit();
@@ -135,7 +139,7 @@ TEST_F(SettingsJourneyTest, AGameFollowsANewLanguageAsIfItHadStartedInIt) {
     const Strings followed = ShownTexts();
 
     TapAndWait("PanelPopSettingNew/BtnClose");
-    TapAndWait("PanelGame/BtnBack");
+    TapAndWait("BtnClassicBack");
     game.Until("PanelHome");
     game.Wait(2);
     game.Tap("BtnRelax");
@@ -200,7 +204,6 @@ TEST_F(SettingsJourneyTest, TheLanguageListOpensAtTheCurrentLanguage) {
 
 TEST_F(SettingsJourneyTest, AboutLinksToThePagesAndOffersConsentOnlyToThoseWhoWereAsked) {
     game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", true); };
-    StatusUtil::PopGDPR.Set(true);
     StartInSettings();
     StatusUtil::PopGDPR.Set(false);
     TapAndWait("BtnAbout");
@@ -209,7 +212,8 @@ TEST_F(SettingsJourneyTest, AboutLinksToThePagesAndOffersConsentOnlyToThoseWhoWe
 
     game.TakeSounds();
     for (const char* link : {"BtnTerm", "BtnPrivacy", "BtnUpgrade"}) TapAndWait(link);
-    EXPECT_EQ(game.TakeOpenedUrls(), (Strings{GameConfig::URL_Terms(), GameConfig::URL_Privacy(), GameConfig::URL_Store()}));
+    EXPECT_EQ(game.TakeOpenedUrls(),
+              (Strings{GameConfig::URL_Terms(), GameConfig::URL_Privacy(), GameConfig::URL_Store()}));
     EXPECT_EQ(game.TakeSounds(), Strings{"click"});
 
     StatusUtil::PopGDPR.Set(true);
@@ -243,7 +247,8 @@ TEST_F(SettingsJourneyTest, TheTapsThatUnlockTheDeveloperToolsAreASetting) {
         if (test.setting) host::Settings::Override("build.unlock_taps", *test.setting);
         TapAndWait("BtnAbout");
         TapAboutParts(test.taps);
-        EXPECT_EQ(!TestManager::Instance().Product, test.unlocks) << test.setting.value_or("default") << ", " << test.taps;
+        EXPECT_EQ(!TestManager::Instance().Product, test.unlocks)
+            << test.setting.value_or("default") << ", " << test.taps;
         TapAndWait("PanelPopAbout/BtnClose");
     }
 }

@@ -128,7 +128,8 @@ void PanelPopFeedback::OnSubmissionEnd(bool accepted) {
     ResetLoading();
     ToastManager::Instance().ShowToast(accepted ? GLanguageKey::toast_feedback_success
                                                 : GLanguageKey::toast_feedback_fail);
-    if (accepted) Controller().PopPanel(false);
+    // A frame later, when the loading popup is gone: the coin banner goes by the panel that is second from the top.
+    if (accepted) host::PostToMainThread(this, [this] { Controller().PopPanel(false); });
 }
 
 void PanelPopFeedback::ResetLoading() {
