@@ -93,6 +93,19 @@ Insets Sprite::Slices() const {
     return _data ? _data->slices : Insets{};
 }
 
+Sprite Sprite::Greyscale() const {
+    if (!_data || _data->texture) return *this;
+    Data grey = *_data;
+    const size_t content = grey.svg.find('>', grey.svg.find("<svg")) + 1;
+    const size_t end = grey.svg.rfind("</svg>");
+    if (end == std::string::npos) return *this;
+    grey.svg.insert(end, "</g>");
+    grey.svg.insert(content, R"svg(<filter id="greyscale" color-interpolation-filters="sRGB">)svg"
+                             R"svg(<feColorMatrix type="saturate" values="0"/></filter><g filter="url(#greyscale)">)svg");
+    grey.hash = std::hash<std::string>{}(grey.svg);
+    return Sprite(std::make_shared<const Data>(std::move(grey)));
+}
+
 Texture Sprite::Rasterize(int width, int height) const {
     if (!_data) return {};
     return _data->texture ? _data->texture.Resized(width, height) : Texture::FromSvg(_data->svg, width, height);

@@ -31,6 +31,9 @@ public:
     /// The borders that keep their size when the sprite is nine-sliced; all 0 for a plain one.
     Insets Slices() const;
 
+    /// The same drawing in greys, to be tinted. A sprite made from a texture stays as it is.
+    Sprite Greyscale() const;
+
     /// The whole drawing, stretched to that many pixels.
     Texture Rasterize(int width, int height) const;
     /// The same for equal drawings.

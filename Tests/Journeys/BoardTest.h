@@ -61,6 +61,30 @@ protected:
         const CellCrossGrid& empty = **std::ranges::find(cells, false, &CellCrossGrid::IsFill);
         playtest::Place(game, empty.GridData().preferData, empty);
     }
+    /// Fills the open Daily board with wrong tiles, again and again, until the out-of-lives popup is ready for a tap.
+    void LoseAllLives() {
+        for (int round = 0; round < 5; ++round) {
+            for (const CellCrossGrid* cell : Grid().GetAllInteractiveGrid()) {
+                if (cell->IsFill()) game.Tap(playtest::CellTarget(*cell));
+                playtest::WaitForTiles(game);
+                for (const CellLetterGrid* tile : playtest::OpenBoard().LetterView().SortAllGrids(true)) {
+                    if (*tile->Letter() == cell->GridData().preferData) continue;
+                    playtest::Place(game, *tile->Letter(), *cell);
+                    break;
+                }
+                if (game.Has("PanelPopDailyRestart")) return game.Wait(1);
+            }
+        }
+        FAIL() << "the lives never ran out";
+    }
+    /// Taps a button that offers a video, and closes the video after that long.
+    void WatchVideo(const std::string& button, double seconds) {
+        game.Tap(button);
+        game.Until("AdRewarded");
+        game.Wait(seconds);
+        game.Tap("BtnAdClose");
+        game.Wait(1);
+    }
     bool Heard(const std::string& sound) { return std::ranges::count(game.TakeSounds(), sound) > 0; }
 };
 

@@ -24,7 +24,7 @@ void CellDailyTrophyTitle::SetDate(const TrophyTitleAdapterData& data) {
     trophies.GetTrophyTexture({.Year = data.Year, .Month = data.Month}, [this](const host::Sprite& sprite) {
         _layoutTrophy->SetActive(static_cast<bool>(sprite));
         _imgTrophy->SetSprite(sprite);
-        _imgTrophyLock->SetSprite(sprite);
+        _imgTrophyLock->SetSprite(sprite.Greyscale());
     });
 
     // The strip reuses this cell, perhaps in the middle of another month's animation.

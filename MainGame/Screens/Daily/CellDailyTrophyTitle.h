@@ -14,7 +14,7 @@ struct TrophyTitleAdapterData {
     bool playAnimation = false;
 };
 
-/// A month's trophy: in colour once it is won, and dimmed until then.
+/// A month's trophy: in colour once it is won, and pewter until then.
 class CellDailyTrophyTitle : public ViewController {
 public:
     void SetDate(const TrophyTitleAdapterData& data);
