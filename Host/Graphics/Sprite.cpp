@@ -100,8 +100,9 @@ Sprite Sprite::Greyscale() const {
     const size_t end = grey.svg.rfind("</svg>");
     if (end == std::string::npos) return *this;
     grey.svg.insert(end, "</g>");
-    grey.svg.insert(content, R"svg(<filter id="greyscale" color-interpolation-filters="sRGB">)svg"
-                             R"svg(<feColorMatrix type="saturate" values="0"/></filter><g filter="url(#greyscale)">)svg");
+    grey.svg.insert(content,
+                    R"svg(<filter id="greyscale" color-interpolation-filters="sRGB">)svg"
+                    R"svg(<feColorMatrix type="saturate" values="0"/></filter><g filter="url(#greyscale)">)svg");
     grey.hash = std::hash<std::string>{}(grey.svg);
     return Sprite(std::make_shared<const Data>(std::move(grey)));
 }

@@ -52,7 +52,7 @@ TEST_F(AdsJourney, AVideoClosedEarlyEarnsNothingAndAWholeOneEarnsOneHint) {
     game.Wait(10);
     EXPECT_EQ(FilledCount() + StatusUtil::Hint.Get(), 0);
     EXPECT_TRUE(game.Has("AdBanner"));
-    game.Tap("BtnResume");
+    game.Tap("PanelPopPause/BtnClose");
     game.Wait(1);
 
     WatchVideo("BtnHint", 6);

@@ -73,9 +73,9 @@ protected:
     /// The trophy in the middle of the strip, as far as it shows in colour.
     std::string WonTrophy() const {
         for (host::SceneObject* page : game.Find("LoopTrophyAdapter/Content").Children()) {
-            if (!page->ActiveInHierarchy() || std::abs(page->ScreenRect().Center().x - 540) > 1) continue;
+            if (!page->IsActiveInHierarchy() || std::abs(page->ScreenRect().Center().x - 540) > 1) continue;
             const ImgCommon& trophy = *page->FindDescendant("ImgTrophy")->Get<ImgCommon>();
-            return trophy.Object().ActiveInHierarchy() && trophy.GetColor().a == 1 ? trophy.GetSprite().Name() : "";
+            return trophy.Object().IsActiveInHierarchy() && trophy.GetColor().a == 1 ? trophy.GetSprite().Name() : "";
         }
         return "no page";
     }
@@ -88,9 +88,9 @@ TEST_F(DailyJourney, TheCalendarShowsSixWeeksAndPlaysAnEarlierDay) {
     OpenCalendar();
     EXPECT_EQ(game.TextOf("TextDailyTitle"), "Mar 2025");
     EXPECT_EQ(game.TextOf("TextSun") + game.TextOf("TextMon") + game.TextOf("TextSat"), "SunMonSat");
-    EXPECT_EQ(Weeks(), (std::vector<std::string>{". . . . . . 1", "2 v 4 5 6 7 8", "9 10 11 12 13 14 15",
-                                                 "16 17 18 19 20 21 22", "23 24 25 [26] (27) (28) (29)",
-                                                 "(30) (31) . . . . ."}));
+    EXPECT_EQ(Weeks(),
+              (std::vector<std::string>{". . . . . . 1", "2 v 4 5 6 7 8", "9 10 11 12 13 14 15", "16 17 18 19 20 21 22",
+                                        "23 24 25 [26] (27) (28) (29)", "(30) (31) . . . . ."}));
     EXPECT_FALSE(game.Has("BtnRight"));
 
     game.Tap("Week2/Mon/BtnDaily");
@@ -212,7 +212,8 @@ protected:
         StatusUtil::Coin.Set(coins);
         StartAtHome();
         host::EventBus::Register<GEvent_Open_Daily_Restart_Panel>(owner, [this](const auto&) { ++timesAsked; });
-        host::EventBus::Register<GEvent_Daily_Restart_Way>(owner, [this](const auto& e) { ways.push_back(e.restartWay); });
+        host::EventBus::Register<GEvent_Daily_Restart_Way>(owner,
+                                                           [this](const auto& e) { ways.push_back(e.restartWay); });
         Enter("BtnDailyEntrance");
         LoseAllLives();
     }
@@ -277,9 +278,7 @@ TEST_F(DailyLives, WithoutALifeTheBoardTakesNoInputEvenAfterALossOfFocus) {
     game.Act([&] { game.Runtime().SetFocus(false); });
     game.Act([&] { game.Runtime().SetFocus(true); });
     game.Wait(1);
-    game.Act([&] { EXPECT_FALSE(game.CanTap(cell) || game.CanTap("BtnHint")); });
-    if (game.CanTap("BtnResume")) game.Tap("BtnResume");
-    game.Wait(1);
+    EXPECT_FALSE(game.CanTap(cell) || game.CanTap("BtnHint") || game.CanTap("BtnDailyBack"));
     game.Tap("BtnCoinRestart");
     game.Wait(1);
     EXPECT_EQ(Tray(), tray);
