@@ -89,6 +89,8 @@ protected:
     void OpenAndFillForm() {
         OpenForm();
         Write("InputContent", Message);
+        Write("InputEmail", "mistyped");
+        game.Tap("BtnClear");
         Write("InputEmail", Email);
         Attach(wide);
         Attach(tall);
