@@ -41,7 +41,8 @@ void PayEventReward() {
     const EventService& events = EventService::Instance();
     const int level = StatusUtil::EventGameIndex.Get();
     const int levelCount = events.GetCurEventLevelCount();
-    if (level >= levelCount - 1) StatusUtil::EventGameIndex.Set(levelCount + 1);
+    // Saved with the payment: a game that died during the celebration would otherwise pay this level again.
+    StatusUtil::EventGameIndex.Set(level >= levelCount - 1 ? levelCount + 1 : level + 1);
 
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
