@@ -34,7 +34,7 @@ std::string TweenId(const host::SceneObject& target, AnimName animation) {
     return target.Name() + "_" + host::EnumName(animation);
 }
 
-host::Tween Scatter(CoinItem& coin) {
+void Scatter(CoinItem& coin) {
     const auto x = static_cast<float>(host::Random::Range(-25, 25));
     const auto y = static_cast<float>(host::Random::Range(-25, 25) + 5);
     const host::Vec2 steps{x, y};
@@ -46,16 +46,16 @@ host::Tween Scatter(CoinItem& coin) {
     object.SetWorldPosition({});
     object.SetScale(1);
     object.Get<host::Graphic>()->SetAlpha(1);
-    return Tweens::WorldMove(object, steps * (PixelsPerStep / host::Screen::PixelsPerWorldUnit), 1.5f)
+    coin.Spread = Tweens::WorldMove(object, steps * (PixelsPerStep / host::Screen::PixelsPerWorldUnit), 1.5f)
         .SetEase(Ease::OutQuint);
 }
 
-host::Sequence FlyHome(CoinItem& coin, int index, const host::Tween& scatter) {
+host::Sequence FlyHome(CoinItem& coin, int index) {
     host::SceneObject& object = coin.Object();
     const auto i = static_cast<float>(index);
     return host::Sequence(coin)
         .AppendInterval(0.2f + 0.035f * i - 0.0005f * i * i)
-        .AppendCallback([scatter] { scatter.Kill(); })
+        .AppendCallback([spread = coin.Spread] { spread.Kill(); })
         .Append(Tweens::LocalMove(object, host::Vec2{}, 0.45f).SetEase(Ease::OutCubic))
         .Join(Tweens::Scale(object, 0.7f, 0.45f).SetEase(Ease::OutCubic))
         .Append(Tweens::Fade(*object.Get<host::Graphic>(), 0, 0.1f).SetEase(Ease::InQuint));
@@ -108,6 +108,10 @@ void DisableAnimation(const host::SceneObject& target, AnimName animation) {
 
 void PlayCoinCollectAnim(int coinCount, std::function<void()> coinCollectCallback) {
     host::AppStatic<CoinBurstState>().coinCollectCallback = std::move(coinCollectCallback);
+    InitAutoAnimation(coinCount);
+}
+
+void InitAutoAnimation(int coinCount) {
     CoinService::Instance().RefreshShowState(/*refresh=*/false);
 
     // A small reward shows one coin for each.
@@ -116,10 +120,15 @@ void PlayCoinCollectAnim(int coinCount, std::function<void()> coinCollectCallbac
     Coins coins;
     for (int index = 0; index < count; ++index) {
         CoinItem& coin = *coins.emplace_back(CoinService::Instance().AllocateObjCoin());
-        const host::Sequence flight = FlyHome(coin, index, Scatter(coin));
-        if (index == 0) flight.AppendCallback([] { CoinService::Instance().RefreshCoin(/*animation=*/true); });
-        if (index == count - 1) EndBurstAfter(flight, coins);
+        Scatter(coin);
+        CompleteAnim(coin, coins, index, count);
     }
+}
+
+void CompleteAnim(CoinItem& coin, const Coins& cList, int cIndex, int count) {
+    const host::Sequence flight = FlyHome(coin, cIndex);
+    if (cIndex == 0) flight.AppendCallback([] { CoinService::Instance().RefreshCoin(/*animation=*/true); });
+    if (cIndex == count - 1) EndBurstAfter(flight, cList);
 }
 
 }  // namespace sumlace::YAnim

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Host/Base/Enum.h"
+#include "Host/Base/Handle.h"
 
 namespace host {
 class SceneObject;
+}
+
+namespace sumlace {
+class CoinItem;
 }
 
 /// Ready-made animations for rewards. Speeds are in degrees a second.
@@ -26,5 +32,9 @@ void DisableAnimation(const host::SceneObject& target, AnimName animation);
 /// total. It adds no coins itself. A second burst replaces a callback that is still waiting.
 /// The burst outlives any panel, so the callback must hold handles and not `this`.
 void PlayCoinCollectAnim(int coinCount, std::function<void()> coinCollectCallback = {});
+/// The burst itself, which leaves a waiting callback as it is.
+void InitAutoAnimation(int coinCount);
+/// Flies coin `cIndex` of `count` into the banner. The first makes it count, and the last puts all of `cList` back.
+void CompleteAnim(CoinItem& coin, const std::vector<host::Handle<CoinItem>>& cList, int cIndex, int count);
 
 }  // namespace sumlace::YAnim

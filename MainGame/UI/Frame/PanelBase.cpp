@@ -28,6 +28,7 @@ void PanelBase::Bind(host::Binder& bind) {
     bind("ImgBaseUI", ImgBaseUI);
     bind.Optional("ImgBaseBg", ImgBaseBg);
     bind.Optional("ImgBgMask", ImgBgMask);
+    bind.Optional("ImgBaseHeaderLayoutBg", ImgBaseHeaderLayoutBg);
     bind.Optional("ImgBaseHeaderLayout", ImgBaseHeaderLayout);
     bind.Optional("ImgBaseBoardLayout", ImgBaseBoardLayout);
     bind.Optional("ImgBaseFooterLayout", ImgBaseFooterLayout);

@@ -16,6 +16,8 @@ public:
     host::Handle<ImgCommon> ImgBgMask;
     /// Holds all content, and is what the show and hide animations move.
     host::Handle<host::SceneObject> ImgBaseUI;
+    /// Only on a screen whose template adds it.
+    host::Handle<ImgCommon> ImgBaseHeaderLayoutBg;
     host::Handle<host::SceneObject> ImgBaseHeaderLayout;
     host::Handle<host::SceneObject> ImgBaseBoardLayout;
     /// The place of the banner ad, with a background. Hidden unless the screen's template shows it.

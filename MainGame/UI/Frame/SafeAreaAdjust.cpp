@@ -8,6 +8,7 @@
 #include "Host/Runtime/Screen.h"
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Core/Launch/TestManager.h"
+#include "MainGame/Core/Native/PlatformUtil.h"
 
 namespace sumlace {
 namespace {
@@ -45,8 +46,7 @@ int FooterAdjust::GetAdjustHeight(std::string_view) {
     VelkLog::StaticLog("FooterAdjust", "GetFooterHeight: SafeArea={0}",
                        fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", safe.min.x, safe.min.y,
                                    safe.Width(), safe.Height()));
-    const host::Vec2 screen = host::Screen::Size();
-    return CheatOr(CheatFooterLayout(), screen.y >= 2 * screen.x ? 100 : 1);
+    return CheatOr(CheatFooterLayout(), PlatformUtil::IsNeedScreenFit() ? 100 : 1);
 }
 
 int& BannerAdjust::CheatBannerLayout() {

@@ -13,12 +13,15 @@ class Panel : public UIPanel {
 public:
     Record& Data() { return _data; }
     const Record& Data() const { return _data; }
-    void SetData(Record data) { _data = std::move(data); }
+    void SetData(Record data) {
+_data = std::move(data);
+_data.mPanel = this;
+}
 
 private:
     void TakeData(const UIData& data) final {
         const Record* given = data.As<Record>();
-        _data = given ? *given : Record();
+        SetData(given ? *given : Record());
     }
 
     Record _data{};

@@ -67,7 +67,7 @@ host::Handle<UIPanel> UIController::Push(UIPanel& panel, bool animation, const U
                                          Action onShowed) const {
     if (const auto panels = Panels(); !panels.empty()) panels.back()->LossFocus();
     _stack->panelList.emplace_back(panel);
-    panel._controller = *this;
+    panel.SetController(*this);
     panel._onClosedAction = std::move(onClosed);
     panel._onShowedAction = std::move(onShowed);
     panel._useAnimation = animation;
@@ -155,7 +155,7 @@ void UIController::TakeOut(UIPanel& panel) const {
     if (!_stack) return;
     std::erase_if(_stack->panelList, [&panel](const auto& entry) { return entry.Get() == &panel; });
     if (_stack->IsEmpty()) DropEmptyStacks();
-    panel._controller = {};
+    panel.SetController({});
 }
 
 }  // namespace sumlace

@@ -5,12 +5,19 @@
 #include <cstddef>
 #include <utility>
 
+#include "Host/Base/Handle.h"
+
 namespace sumlace {
+
+class UIPanel;
 
 struct IUIData {};
 
-/// Base of every panel's open-data record. It is empty, so records stay aggregates: `PanelHomeData{.firstOpen = x}`.
-struct UIPanelData : IUIData {};
+/// Base of every panel's open-data record. Records are aggregates: `PanelHomeData{.firstOpen = x}`.
+struct UIPanelData : IUIData {
+    /// The panel that was opened with this record; empty in the opener's copy.
+    host::Handle<UIPanel> mPanel;
+};
 
 /// Carries any panel's record, or none, from the opener to the panel. Pass the record itself, or `{}`.
 class UIData {

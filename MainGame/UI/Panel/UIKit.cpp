@@ -15,7 +15,7 @@ UIPanel* ShownPanelFromTop(size_t depth) {
 }  // namespace
 
 UIRoot& Root() {
-    return UIRoot::Instance();
+    return Config.Root();
 }
 
 const UIPanelTable& Table() {

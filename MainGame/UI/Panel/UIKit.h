@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "MainGame/UI/Panel/UIKitConfig.h"
 #include "MainGame/UI/Panel/UIPanel.h"
 #include "MainGame/UI/Panel/UIPanelTable.h"
 #include "MainGame/UI/Panel/UIRoot.h"
 
 /// Finds and ends panels from anywhere. They are opened through UIController.
 namespace sumlace::UIKit {
+
+inline constexpr UIKitConfig Config;
 
 UIRoot& Root();
 const UIPanelTable& Table();

@@ -6,7 +6,6 @@
 #include "Host/Layout/Layout.h"
 #include "Host/Runtime/Timers.h"
 #include "Host/Scene/Scene.h"
-#include "Host/Template/Templates.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "MainGame/UI/Panel/UIPanel.h"
 
@@ -14,6 +13,16 @@ namespace sumlace {
 namespace {
 
 constexpr auto AboveEveryLevel = static_cast<UILevel>(20000);
+
+void Place(IPanel& panel, const PanelSearchKeys& keys) {
+    PanelInfo info = keys;
+    info.GameObjName = keys.PanelName();
+    UIKit::Root().SetLevelOfPanel(info.Level, panel);
+    UIKit::Config.SetDefaultSizeOfPanel(panel);
+    panel.Transform().SetName(info.GameObjName);
+    panel.SetInfo(std::move(info));
+    host::Layout::Flush();  // so that the panel can measure its parts as it opens
+}
 
 }  // namespace
 
@@ -26,20 +35,11 @@ UIManager::UIManager() {
 }
 
 UIPanel& UIManager::CreateUI(const PanelSearchKeys& keys) {
-    PanelInfo info = keys;
-    if (info.GameObjName.empty() && info.PanelType) info.GameObjName = SimpleClassName(*info.PanelType);
-
-    UIRoot& root = UIRoot::Instance();
-    auto& panel = host::Templates::Instantiate<UIPanel>(info.GameObjName, &root.Object());
-    root.SetLevelOfPanel(info.Level, panel);
-    panel.Object().FillParent();
-    panel.Object().SetScale(1);
-    panel.Object().SetName(info.GameObjName);
-    host::Layout::Flush();  // so that the panel can measure its parts as it opens
-
+    UIPanel& panel = UIKit::Config.LoadPanel(keys);
+    Place(panel, keys);
     _table.Add(panel);
     try {
-        panel.Init(std::move(info));
+        static_cast<IPanel&>(panel).Init(keys.Data);
     } catch (...) {
         RemoveUI(panel);  // no stack holds it yet, so nothing could ever close it
         throw;
@@ -48,7 +48,7 @@ UIPanel& UIManager::CreateUI(const PanelSearchKeys& keys) {
 }
 
 void UIManager::CloseUI(UIPanel& panel) {
-    if (_table.Remove(panel) && !panel.IsDestroyed()) panel.Close();
+    if (_table.Remove(panel) && !panel.IsDestroyed()) static_cast<IPanel&>(panel).Close(/*destroy=*/true);
 }
 
 void UIManager::RemoveUI(UIPanel& panel) {

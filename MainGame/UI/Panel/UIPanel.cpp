@@ -60,12 +60,13 @@ void UIPanel::Bind(host::Binder& bind) {
     for (SortingOrderObjectSettingData& setting : _sortedObjects) bind(setting.Path, setting.Object);
 }
 
-void UIPanel::Init(PanelInfo info) {
-    _info = std::move(info);
+void UIPanel::Init(const UIData& data) {
     _uiBase = Object().FindChild("PanelBase/ImgBaseUI");
     _backdrop = Object().FindChild("PanelBase/ImgBgMask");
-    TakeData(_info.Data);
+    TakeData(data);
     host::EventBus::Register<GEvent_Language_Change>(this, [this](const auto&) { OnLanguageChange(); });
+    InitUI(data);
+    RegisterUIEvent();
     OnInit();
 }
 
@@ -100,20 +101,21 @@ void UIPanel::CloseSelf() {
     Controller().TakeOut(*this);
 }
 
-void UIPanel::Close() {
+void UIPanel::Close(bool destroy) {
     _transition.Kill();
     HideAnimationStart();
-    if (!_useAnimation || !_uiBase) return CompleteClose();
+    if (!_useAnimation || !_uiBase) return CompleteClose(destroy);
 
     // A second tap on a button that is fading out must not act again.
     GroupOf(*_uiBase).SetBlocksRaycasts(false);
-    StartTransition(0, HiddenScale, host::Ease::InBack).OnComplete([this] { CompleteClose(); });
+    StartTransition(0, HiddenScale, host::Ease::InBack).OnComplete([this, destroy] { CompleteClose(destroy); });
 }
 
-void UIPanel::CompleteClose() {
+void UIPanel::CompleteClose(bool destroy) {
     // A callback that fails must not leave a panel on the screen that nothing can close any more.
     if (const auto action = std::exchange(_onClosedAction, {})) host::Guarded("a panel's on-closed callback", action);
-    Object().Destroy();
+    destroy ? Object().Destroy() : SetActive(false);
+    if (const auto loader = std::move(_loader)) loader->Unload();
     host::Guarded("a panel's OnClose", [this] { OnClose(); });
     UIKit::ForceResetSortingLayer();
     HideAnimationComplete();

@@ -7,8 +7,8 @@
 #include "Host/Base/Handle.h"
 #include "Host/Scene/Component.h"
 #include "Host/Tween/Tween.h"
+#include "MainGame/UI/Panel/IPanel.h"
 #include "MainGame/UI/Panel/PanelEvents.h"
-#include "MainGame/UI/Panel/UIController.h"
 
 namespace sumlace {
 
@@ -26,14 +26,16 @@ struct SortingOrderObjectSettingData {
 };
 
 /// The life of a screen or popup, from its creation by a push to its destruction. Derive from Panel<Data>.
-class UIPanel : public host::Component {
+class UIPanel : public host::Component, public IPanel {
 public:
-    const PanelInfo& Info() const { return _info; }
+    host::SceneObject& Transform() const final { return Object(); }
+    /// Null once the close has completed.
+    IPanelLoader* Loader() const final { return _loader.get(); }
+    const PanelInfo& Info() const final { return _info; }
     /// The sorting order that the panel got when it was placed; 0 when its template brings its own canvas.
-    int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    int Layer() const final { return _layer; }
     /// The stack that holds the panel; none before the first OnOpen and after the panel was popped.
-    UIController Controller() const { return _controller; }
+    UIController Controller() const final { return _controller; }
 
     /// The screen frame.
     PanelBase& Base() const;
@@ -55,6 +57,9 @@ public:
 protected:
     /// Once, before the first open: the place to wire buttons and bus handlers.
     virtual void OnInit() {}
+    /// These two run just before OnInit, for a panel that wants its set-up in steps.
+    virtual void InitUI(const UIData& /*data*/) {}
+    virtual void RegisterUIEvent() {}
     /// At every open, before OnOpen, and whenever the language changes.
     virtual void OnLanguageChange() {}
     virtual void OnOpen() {}
@@ -75,19 +80,24 @@ protected:
 
 private:
     friend class UIController;
-    friend class UIManager;
 
     virtual void TakeData(const UIData& data) = 0;
 
-    void Init(PanelInfo info);
-    void Open(const UIData& data);
-    void Show();
-    void Close();
-    void CompleteClose();
+    void SetLoader(std::unique_ptr<IPanelLoader> loader) final { _loader = std::move(loader); }
+    void SetInfo(PanelInfo info) final { _info = std::move(info); }
+    void SetLayer(int layer) final { _layer = layer; }
+    void SetController(UIController controller) final { _controller = std::move(controller); }
+    void Init(const UIData& data) final;
+    void Open(const UIData& data) final;
+    void Show() final;
+    void Close(bool destroy) final;
+
+    void CompleteClose(bool destroy);
     void SetSortingLayer();
     void ShowAnimation();
     host::Sequence StartTransition(float toAlpha, float toScale, host::Ease scaleEase);
 
+    std::unique_ptr<IPanelLoader> _loader;
     PanelInfo _info;
     int _layer = 0;
     UIController _controller;

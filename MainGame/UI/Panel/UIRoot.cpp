@@ -51,15 +51,15 @@ float UIRoot::GetMatchOrWidthOrHeight() const {
     return _canvasScaler->Match();
 }
 
-void UIRoot::SetLevelOfPanel(UILevel level, UIPanel& panel) {
+void UIRoot::SetLevelOfPanel(UILevel level, IPanel& panel) {
     host::SceneObject& layer = LayerOf(level);
     int highest = std::max(0, SortingBase(level));
     for (const host::Canvas* canvas : CanvasesOn(layer)) highest = std::max(highest, canvas->SortingOrder());
 
-    panel.Object().SetParent(&layer);
-    if (panel.Object().Get<host::Canvas>()) return;
+    panel.Transform().SetParent(&layer);
+    if (panel.Transform().Get<host::Canvas>()) return;
     panel.SetLayer(highest + OrderStep);
-    panel.Object().Add<host::Canvas>().SetSortingOrder(panel.Layer());
+    panel.Transform().Add<host::Canvas>().SetSortingOrder(panel.Layer());
 }
 
 void UIRoot::ForceResetAllSortingLayer(UILevel level) {

@@ -11,6 +11,7 @@
 
 namespace sumlace {
 
+class IPanel;
 class UIPanel;
 
 /// The canvas that all UI is drawn on, with a layer object for each level in use. `Object().Size()` is the canvas size.
@@ -25,7 +26,7 @@ public:
     float GetMatchOrWidthOrHeight() const;
 
     /// Puts a new panel on the level's layer, above all that is there.
-    void SetLevelOfPanel(UILevel level, UIPanel& panel);
+    void SetLevelOfPanel(UILevel level, IPanel& panel);
     /// Pulls the layer's sorting orders back to start at 10, so that they don't creep up into the next level.
     void ForceResetAllSortingLayer(UILevel level);
     /// By layer in the order the layers were made, and within a layer in the order of placing.

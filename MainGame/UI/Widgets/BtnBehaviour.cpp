@@ -40,6 +40,7 @@ void BtnBehaviour::Bind(host::Binder& bind) {
     Button::Bind(bind);
     bind("ImgBtnAnimation", ImgBtnAnimation);
     bind.Optional("ImgBtnBg", ImgBtnBg);
+    bind.Optional("ImgBtnInteractable", ImgBtnInteractable);
     bind.Optional("TextTitle", TextTitle);
     if (_titleKey || _titleText) bind("TextTitle", TextTitle);
 }

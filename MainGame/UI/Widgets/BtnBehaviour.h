@@ -21,8 +21,9 @@ class BtnBehaviour : public host::Button {
 public:
     /// The part that is scaled. It holds all that is drawn, so the area that can be pressed keeps its size.
     host::Handle<host::SceneObject> ImgBtnAnimation;
-    /// These two are empty on a button without them.
+    /// These are empty on a button without them.
     host::Handle<ImgCommon> ImgBtnBg;
+    host::Handle<ImgCommon> ImgBtnInteractable;
     host::Handle<TextCommon> TextTitle;
 
     void Interactable(bool interactable) { SetInteractable(interactable); }

@@ -15,6 +15,8 @@ void BtnCommon::Bind(host::Binder& bind) {
     bind.Optional("ImgCoin", ImgCoin);
     bind.Optional("ImgPoint", ImgPoint);
     bind.Optional("TextPoint", TextPoint);
+    bind.Optional("ImgCustom", ImgCustom);
+    bind.Optional("RTContentBg", RTContentBg);
 }
 
 void BtnCommon::RefreshBtnBg(BtnBgType type) {

@@ -15,6 +15,9 @@ public:
     host::Handle<ImgCommon> ImgCoin;
     host::Handle<ImgCommon> ImgPoint;
     host::Handle<TextBase> TextPoint;
+    // A button of its own making may add a picture, and a plate behind the content.
+    host::Handle<ImgCommon> ImgCustom;
+    host::Handle<host::SceneObject> RTContentBg;
 
     void RefreshBtnBg(BtnBgType type);
     void RefreshText(ColorType colorType, FontType fontType);

@@ -15,6 +15,7 @@ void TextCommon::Load(host::Attributes& attributes) {
     ShrinkText::Load(attributes);
     LoadRole(attributes);
     attributes.Read("style", _fontType);
+    attributes.Read("shrink", _shrinkType);
     attributes.Read("key", _languageKey);
     _templateFontSize = attributes.Get<int>("fontSize");
 }
@@ -60,8 +61,13 @@ void TextCommon::RefreshFontType(int fontTypeIndex) {
 }
 
 void TextCommon::RefreshShrinkType(TextShrinkType shrinkType) {
-    if (shrinkType == TextShrinkType::None) SetBestFit(false);
-    if (shrinkType == TextShrinkType::ShrinkLine) SetBestFit(true);
+    _shrinkType = shrinkType;
+    RefreshShrink();
+}
+
+void TextCommon::RefreshShrink() {
+    if (_shrinkType == TextShrinkType::None) SetBestFit(false);
+    if (_shrinkType == TextShrinkType::ShrinkLine) SetBestFit(true);
 }
 
 void TextCommon::RefreshLineSpace(int lineSpace) {

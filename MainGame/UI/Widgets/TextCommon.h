@@ -23,6 +23,8 @@ public:
     void RefreshFontType(int fontTypeIndex);
     void RefreshShrinkType(TextShrinkType shrinkType);
     void RefreshShrinkType(int textShrink) { RefreshShrinkType(static_cast<TextShrinkType>(textShrink)); }
+    /// Applies the shrink type that was last given.
+    void RefreshShrink();
     void RefreshTextAnchor(AnchorType anchor) { SetAlignment(anchor); }
     void RefreshTextAnchor(int anchor) { SetAlignment(static_cast<AnchorType>(anchor)); }
     void RefreshLineSpace(int lineSpace);
@@ -39,6 +41,7 @@ private:
     void FollowLanguage();
 
     FontType _fontType = FontType::TextMid;
+    TextShrinkType _shrinkType = TextShrinkType::ShrinkLine;
     std::optional<int> _templateFontSize;
     std::string _languageKey;
     std::string _localizedText;

@@ -3,6 +3,7 @@
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "MainGame/Core/Base/GEvent.h"
+#include "MainGame/UI/Panel/DefaultPanelLoader.h"
 #include "MainGame/UI/Panel/UIManager.h"
 #include "MainGame/UI/UI.h"
 #include "Tests/MainGame/UI/UITest.h"
@@ -102,6 +103,21 @@ TEST_F(PanelTest, HooksRunInOrderFromPushToDestruction) {
     EXPECT_FALSE(popup);
     EXPECT_EQ(UIKit::GetTopPanel()->Name(), "ProbeA");
     EXPECT_EQ(UIKit::GetPanelUnderTop(), nullptr);
+}
+
+TEST_F(PanelTest, TheLoaderIsGivenBackBetweenTheCloseCallbacks) {
+    struct ProbeLoader : DefaultPanelLoader {
+        void Unload() override { Note("unload"); }
+    };
+    Stack({"ProbeA"});
+    const Probe popup = Push("ProbeB");
+    ASSERT_TRUE(popup->Loader());
+    static_cast<IPanel&>(*popup).SetLoader(std::make_unique<ProbeLoader>());
+    TakeCalls();
+
+    popup->CloseSelf();
+    EXPECT_EQ(TakeCalls(), "closed unload B.close");
+    EXPECT_FALSE(popup->Loader());
 }
 
 TEST_F(PanelTest, AnOpenPanelIsReusedWithTheNewRecordOrTheDefaults) {
