@@ -19,6 +19,15 @@ namespace {
 constexpr int FirstVersionWithLadders = 115;
 constexpr double BannerReturnSeconds = 0.6;
 
+/// A saved version that doesn't read must neither stop every start nor have the player's ladders rewritten.
+bool LacksLadders(const std::string& version) {
+    try {
+        return Util::ExtractFigure(version) < FirstVersionWithLadders;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void LaunchManager::Init() {
@@ -50,7 +59,7 @@ void LaunchManager::InitVersionInfo() {
     if (isFirstLaunch) {
         StatusUtil::InstallVersion.Set(version);
     } else if (previous != version) {
-        IsNeedSyncClassicLevelData = Util::ExtractFigure(previous) < FirstVersionWithLadders;
+        IsNeedSyncClassicLevelData = LacksLadders(previous);
         StatusUtil::UpdateFromVersion.Set(previous);
     }
     StatusUtil::IsNewPlayer.Set(isFirstLaunch);

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "Host/Base/Log.h"
-#include "Host/Template/Templates.h"
 #include "MainGame/Core/Pool/ObjectPoolManager.h"
 
 namespace sumlace {
@@ -26,12 +24,7 @@ constexpr struct {
 
 void PoolManager::Init() {
     for (const auto& [poolName, templateName] : Pools) {
-        if (host::Templates::Exists(templateName)) {
-            ObjectPoolManager::Instance().InitPool(templateName, poolName, InitialPoolSize,
-                                                   PoolInflationType::INCREMENT);
-        } else {
-            host::Log::Error(std::string(poolName) + " lacks its template " + templateName);
-        }
+        ObjectPoolManager::Instance().InitPool(templateName, poolName, InitialPoolSize, PoolInflationType::INCREMENT);
     }
 }
 

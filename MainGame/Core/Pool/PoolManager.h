@@ -19,7 +19,7 @@ inline constexpr char COIN_ITEM_POOL[] = "COIN_ITEM_POOL";
 /// The game's five pools: board cells, tray tiles, badges, trophies and flying coins.
 class PoolManager : public VelkSingleton<PoolManager> {
 public:
-    /// A pool whose template is missing is left out, with an error in the log.
+    /// Throws host::TemplateError for a missing template: without its cells the game can't be played.
     void Init();
 
     /// Null when there is no such pool. The object still hangs under its pool, and is as its last user left it.

@@ -4,8 +4,8 @@
 
 #include "Host/Template/Templates.h"
 #include "MainGame/Core/Pool/PoolManager.h"
+#include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Data/Items/UserInfoManager.h"
-#include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "MainGame/UI/Widgets/CoinBanner.h"
 #include "MainGame/UI/Widgets/CoinItem.h"
@@ -57,7 +57,7 @@ void CoinService::RecycleObjCoin(CoinItem& objCoin) {
 
 void CoinService::AddCoin(int count, CoinPath /*path*/, bool useAnim, const std::function<void()>& callBack,
                           bool /*showbg*/, CoinGetPath /*getFrom*/) {
-    StatusUtil::Coin.Add(count);
+    ItemUtil::AddQuietly(ItemType::Coin, count);
     UserInfoManager::Instance().UpdateUserProperties();
     if (count < 0 || (count > 0 && !useAnim)) RefreshCoin(useAnim);
     if (callBack) callBack();

@@ -21,13 +21,17 @@ int GetItemCount(ItemType type) {
     return BalanceOf(type) ? BalanceOf(type)->Get() : 0;
 }
 
+void AddQuietly(ItemType type, int count) {
+    const auto* balance = BalanceOf(type);
+    if (!balance) return;
+    // The count may come from a push message, and a huge one mustn't wrap around into debt.
+    using Limits = std::numeric_limits<int>;
+    const int most = type == ItemType::Hint ? MaxHintCount : Limits::max();
+    balance->Set(static_cast<int>(std::clamp<int64_t>(int64_t{balance->Get()} + count, Limits::min(), most)));
+}
+
 void AddConsumableItem(ItemType type, int count, ItemWay itemWay) {
-    if (const auto* balance = BalanceOf(type)) {
-        // The count may come from a push message, and a huge one mustn't wrap around into debt.
-        using Limits = std::numeric_limits<int>;
-        const int most = type == ItemType::Hint ? MaxHintCount : Limits::max();
-        balance->Set(static_cast<int>(std::clamp<int64_t>(int64_t{balance->Get()} + count, Limits::min(), most)));
-    }
+    AddQuietly(type, count);
     host::EventBus::Send(GEvent_Item_Info_Update{type, count, itemWay});
 }
 

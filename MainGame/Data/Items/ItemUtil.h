@@ -10,6 +10,8 @@ namespace sumlace::ItemUtil {
 inline constexpr int MaxHintCount = 99;
 
 int GetItemCount(ItemType type);
+/// The one change that isn't announced. The balance stops at its cap.
+void AddQuietly(ItemType type, int count);
 void AddConsumableItem(ItemType type, int count, ItemWay itemWay);
 /// Spends when there is enough, and returns whether it did.
 bool UseItemCount(ItemType type, int count);

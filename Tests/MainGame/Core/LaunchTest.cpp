@@ -43,6 +43,15 @@ TEST_F(LaunchTest, AnUpdateFromBeforeTheLaddersMigratesOnce) {
     EXPECT_EQ(StatusUtil::UpdateFromVersion.Get(), "1.1.4");
 }
 
+TEST_F(LaunchTest, ASavedVersionThatIsNoNumberNeitherStopsTheStartNorMigrates) {
+    LaunchAfter(0);
+    for (const char* version : {"", "beta", "1.2.0-202506151200"}) {
+        StatusUtil::CurrentVersion.Set(version);
+        EXPECT_FALSE(LaunchAfter(0)) << version;
+        EXPECT_EQ(StatusUtil::CurrentVersion.Get(), host::Application::Version());
+    }
+}
+
 TEST_F(LaunchTest, LosingFocusCountsOnlyAfterThePreload) {
     std::string heard;
     host::EventBus::Register<GEvent_Application_Pause>(this, [&](const auto&) { heard += "pause "; });

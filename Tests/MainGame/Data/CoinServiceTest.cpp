@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Data/Items/CoinService.h"
 #include "MainGame/UI/Panel/Panel.h"
@@ -53,6 +55,17 @@ TEST_F(CoinServiceTest, TheBannerShowsOverTheListedPanelsOnly) {
     UIController::TopController().PushPanel("SubclassPanel", UILevel::PopUI, false);
     EXPECT_FALSE(shows(false));
     EXPECT_TRUE(shows(/*under=*/true));
+}
+
+TEST_F(CoinServiceTest, AnAnimatedGainIsLeftToTheFlyInAndNoGainWrapsAround) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    CoinService::Instance().AddCoin(30, CoinPath::free, /*useAnim=*/true);
+    Advance(1);
+    EXPECT_EQ(StatusUtil::Coin.Get(), 30);
+    EXPECT_EQ(Banner().NowCoins, 0);
+
+    CoinService::Instance().AddCoin(Most, CoinPath::free, /*useAnim=*/false);
+    EXPECT_EQ(Banner().NowCoins, Most);
 }
 
 TEST_F(CoinServiceTest, FlyingCoinsAreLentFromThePool) {

@@ -108,6 +108,13 @@ TEST_F(LevelManagerTest, ANewPlayerIsLedThroughTheTutorialToTheRelaxLadder) {
     EXPECT_EQ(Levels().GetTotalGameCompleteCount(), 0);
 }
 
+TEST_F(LevelManagerTest, LookingAheadLoadsTheFileOfTheNextLevelsOwnMode) {
+    CompleteAndGoOn();
+    LevelBaseController& tutorial = Levels().GetLevelController(GameMode::Tutorial);
+    EXPECT_EQ(tutorial.GetNextLevelConfigData(Current(), NextLevel), File("Classic/Easy/Short/Level000000"));
+    EXPECT_FALSE(tutorial.GetNextLevelConfigData(Current(), JumpLevel));
+}
+
 TEST_F(LevelManagerTest, ARoundOfEachLadderCountsForTheLadderAndTheDifficultiesPlayed) {
     for (const GameType ladder : {Relax, Challenge}) {
         StandAt(ladder, 0);
