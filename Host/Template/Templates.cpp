@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-using ComponentTypes = std::map<std::string_view, std::unique_ptr<Component> (*)()>;
+using ComponentTypes = std::map<std::string, std::unique_ptr<Component> (*)(), std::less<>>;
 
 // Filled before main() and the same for every run of the app.
 ComponentTypes& RegisteredTypes() {

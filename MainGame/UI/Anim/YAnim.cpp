@@ -47,7 +47,7 @@ void Scatter(CoinItem& coin) {
     object.SetScale(1);
     object.Get<host::Graphic>()->SetAlpha(1);
     coin.Spread = Tweens::WorldMove(object, steps * (PixelsPerStep / host::Screen::PixelsPerWorldUnit), 1.5f)
-        .SetEase(Ease::OutQuint);
+                      .SetEase(Ease::OutQuint);
 }
 
 host::Sequence FlyHome(CoinItem& coin, int index) {

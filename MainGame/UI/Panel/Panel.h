@@ -14,9 +14,9 @@ public:
     Record& Data() { return _data; }
     const Record& Data() const { return _data; }
     void SetData(Record data) {
-_data = std::move(data);
-_data.mPanel = this;
-}
+        _data = std::move(data);
+        _data.mPanel = this;
+    }
 
 private:
     void TakeData(const UIData& data) final {

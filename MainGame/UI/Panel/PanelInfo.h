@@ -17,7 +17,9 @@ struct PanelSearchKeys {
     UIData Data;
 
     /// The name, or else that of the class.
-    std::string PanelName() const { return GameObjName.empty() && PanelType ? SimpleClassName(*PanelType) : GameObjName; }
+    std::string PanelName() const {
+        return GameObjName.empty() && PanelType ? SimpleClassName(*PanelType) : GameObjName;
+    }
 };
 
 /// An open panel keeps the request that made it, with the name filled in.
