@@ -19,6 +19,8 @@ public:
     /// Whether the last refresh was on another day than today.
     bool IsLastLoginNewDay() const;
     const UserInfoData& GetUserInfoData() const { return _userInfoData; }
+    /// A change is saved with the next SaveData.
+    UserInfoData& GetUserInfoData() { return _userInfoData; }
 
     void SaveData();
     void ManualUpload();
