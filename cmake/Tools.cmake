@@ -27,3 +27,11 @@ sumlace_program(playtest Tools/playtest/main.cpp Playtest CLI11::CLI11)
 if(TARGET playtest)
     add_dependencies(playtest GeneratedAssets)
 endif()
+
+# These two watch the real program from outside, and need Xvfb and xdotool to run.
+sumlace_layer(Harness Tools/harness PUBLIC Playtest)
+sumlace_program(bench Tools/bench/*.cpp Harness benchmark::benchmark)
+target_include_directories(bench PRIVATE ${PROJECT_SOURCE_DIR})
+sumlace_program(killtest Tools/killtest/main.cpp Harness CLI11::CLI11)
+add_dependencies(bench sumlace)
+add_dependencies(killtest sumlace)
