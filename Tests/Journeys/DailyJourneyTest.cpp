@@ -2,10 +2,11 @@
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Game/Daily/DailyService.h"
-#include "MainGame/Game/Daily/TrophyService.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Daily/CellDailyLevel.h"
-#include "MainGame/UI/Widgets/BtnCommon.h"
+#include "MainGame/Screens/Daily/PanelDailyLevel.h"
+#include "MainGame/Screens/Daily/TrophyTitleAdapter.h"
+#include "MainGame/UI/Widgets/ImgCommon.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -125,6 +126,12 @@ TEST_F(DailyJourney, TheMonthsEndWhereTheRangeDoesEvenInTheMiddleOfOne) {
     Turn("BtnRight");
     EXPECT_EQ(Weeks()[2], "9 10 [11] 12 (13) (14) (15)");
     EXPECT_FALSE(game.Has("BtnRight"));
+
+    game.Act([&] {
+        game.Find("LoopTrophyAdapter").Get<TrophyTitleAdapter>()->ScrollTo(1);
+        game.Find("PanelDailyLevel").Get<PanelDailyLevel>()->RefreshNowSelectDateByScroll();
+    });
+    EXPECT_EQ(game.TextOf("TextDailyTitle"), "Feb 2025");
 }
 
 TEST_F(DailyJourney, AfterTheRangeItsLastDayIsTodayAndAllEarlierOnesStayOpen) {
@@ -182,6 +189,10 @@ TEST_F(DailyJourney, TheLastOpenDayOfAMonthLightsItsTrophy) {
         Turn("BtnLeft");
         EXPECT_EQ(WonTrophy(), trophy) << "it lights up only once";
     }
+
+    game.Tap("PanelDailyLevel/BtnTrophy");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("PanelPopStatistics/TextTrophyMonth"), "Feb");
 }
 
 TEST_F(DailyJourney, TheHalfSolvedClassicBoardWaitsUntouched) {

@@ -138,6 +138,17 @@ TEST_F(RendererTest, EverySpriteLoadsAndDrawsSomething) {
     EXPECT_THROW(Sprite::Load("no_such_sprite"), std::runtime_error);
 }
 
+TEST_F(RendererTest, AGreyscaleSpriteIsNotMistakenForItsColouredTwin) {
+    const Sprite green = Sprite::Load("btn_green");
+    Make<Image>({0, 200}, Color{1, 1, 1, 1}).SetSprite(green);
+    Make<Image>({0, -200}, Color{1, 1, 1, 1}).SetSprite(green.Greyscale());
+    const Texture shot = Shot();
+    const Color coloured = At(shot, {0, 200}), grey = At(shot, {0, -200});
+    EXPECT_GT(coloured.g, coloured.r + 0.2f);
+    EXPECT_LT(Difference(grey, {grey.r, grey.r, grey.r, 1}), 0.01f);
+    EXPECT_NEAR(grey.r, 0.5f, 0.1f);
+}
+
 TEST(BitmapCacheTest, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
     BitmapCache cache(100'000);
     int made = 0;
