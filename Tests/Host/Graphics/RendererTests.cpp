@@ -140,8 +140,8 @@ TEST_F(RendererTest, EverySpriteLoadsAndDrawsSomething) {
 
 TEST_F(RendererTest, AGreyscaleSpriteIsNotMistakenForItsColouredTwin) {
     const Sprite green = Sprite::Load("btn_green");
-    Make<Image>({0, 200}, Color{1, 1, 1, 1}).SetSprite(green);
-    Make<Image>({0, -200}, Color{1, 1, 1, 1}).SetSprite(green.Greyscale());
+    Make<Image>({400, 200}, Color{1, 1, 1, 1}, {0, 200}).SetSprite(green);
+    Make<Image>({400, 200}, Color{1, 1, 1, 1}, {0, -200}).SetSprite(green.Greyscale());
     const Texture shot = Shot();
     const Color coloured = At(shot, {0, 200}), grey = At(shot, {0, -200});
     EXPECT_GT(coloured.g, coloured.r + 0.2f);
