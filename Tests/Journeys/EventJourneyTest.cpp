@@ -1,9 +1,9 @@
 #include <filesystem>
 
+#include "Host/Graphics/RawImage.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
-#include "MainGame/Screens/Event/EventBadgeImage.h"
 #include "MainGame/Screens/Event/EventLevelAdapter.h"
 #include "MainGame/Screens/Event/PanelEventLevel.h"
 #include "MainGame/Screens/Event/RemainTime.h"
@@ -59,7 +59,7 @@ protected:
         SolveLevel();
     }
     bool ShowsPicture(const std::string& badge) {
-        return static_cast<bool>(game.Find(badge).Get<EventBadgeImage>()->GetTexture());
+        return static_cast<bool>(game.Find(badge).Get<host::RawImage>()->GetTexture());
     }
     CellEventLevel* Node(int number) { return game.Find("LoopAdapter").Get<EventLevelAdapter>()->NodeOf(number); }
     bool NodeShows(int number, const std::string& part) {
@@ -125,8 +125,8 @@ TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachR
     EXPECT_EQ(StatusUtil::Coin.Get(), coins);
     game.Tap("BtnBadge");
     game.Wait(1);
-    EXPECT_TRUE(game.Has("PanelPopStatistics/cellimagebadge"));
-    game.Act([] { UIKit::GetTopPanel()->CloseSelf(); });
+    EXPECT_TRUE(ShowsPicture("PanelPopStatistics/ImgBadge"));
+    game.Tap("PanelPopStatistics/BtnClose");
     EXPECT_TRUE(game.Has("ImgEventBlurBg"));
 }
 
