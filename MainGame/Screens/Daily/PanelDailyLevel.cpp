@@ -148,11 +148,13 @@ void PanelDailyLevel::RefreshCalendar() {
     const std::vector<int> completed = DailyService::Instance().GetCompleteDaysList(first.Year(), first.Month());
     for (DateTime date = first; date.Month() == first.Month(); date = date.AddDays(1)) {
         const auto& cell = _dailyLevels.at(first.DayOfWeek() + date.Day() - 1);
-        cell->SetData(
-            {.isDate = true,
-             .isLock = date > _today || date<_minDailyDate, .isComplete = std::ranges::count(completed, date.Day())> 0,
-             .isSelect = date == _nowSelectDate,
-             .dateTime = date});
+        const bool isOutOfRange = date > _today || date < _minDailyDate;
+        const bool isPlayed = std::ranges::count(completed, date.Day()) > 0;
+        cell->SetData({.isDate = true,
+                       .isLock = isOutOfRange,
+                       .isComplete = isPlayed,
+                       .isSelect = date == _nowSelectDate,
+                       .dateTime = date});
         if (date == _nowSelectDate) _nowSelectCellDailyLevel = cell;
     }
     RefreshCalendarBtn();

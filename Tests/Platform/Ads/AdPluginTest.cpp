@@ -25,7 +25,8 @@ TEST_F(AdPluginTest, BothBridgesTakeTheRarelyUsedCalls) {
         bridge.LoadMRec("m", AdPosition::TopRight, std::nullopt);
         for (auto call : {&B::LoadOpenAd, &B::ShowOpenAd, &B::ShowMRec}) (bridge.*call)("u", std::nullopt);
         for (auto call : {&B::HideMRec, &B::DestroyMRec, &B::DestroyOpenAd}) (bridge.*call)("u");
-        for (auto call : {&B::IsBannerReady, &B::IsMRecReady, &B::IsInterstitialReady, &B::IsOpenAdReady})
+        for (auto call :
+             {&B::IsBannerReady, &B::IsMRecReady, &B::IsInterstitialReady, &B::IsOpenAdReady, &B::IsRvReady})
             EXPECT_FALSE((bridge.*call)("u"));
         for (auto call : {&B::SetInterstitialReloadAfterFailed, &B::SetOpenAdReloadAfterFailed,
                           &B::SetRVReloadAfterFailed, &B::EnableBannerAutoRefresh, &B::EnableMRecAutoRefresh}) {
@@ -45,6 +46,7 @@ TEST_F(AdPluginTest, BothBridgesTakeTheRarelyUsedCalls) {
         EXPECT_EQ(bridge.GetRcDouble("number", 1), real ? 2.5 : 1);
         EXPECT_EQ(bridge.GetRcInt("text", 7), 7);
         EXPECT_EQ(bridge.GetRcBool("missing", true), real);
+        EXPECT_FALSE(bridge.IsSdkInitialized() || bridge.IsSubjectToGdpr() || bridge.ShowConsentDialog(true));
     }
     EXPECT_EQ(TakeLog(host::LogType::Error).size(), 1u) << "the second bridge finds a receiver in the scene";
 }
