@@ -110,7 +110,7 @@ TEST_F(SettingsJourneyTest, SwitchesSaveAtOnceAndOnlyTurningOnIsHeardOrFelt) {
 
 TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyOpen) {
     StartInSettings();
-    for (const std::string entry : {"Language", "Feedback", "About"}) {
+    for (const std::string entry : {"Statistics", "Language", "Feedback", "About"}) {
         EXPECT_TRUE(game.Has("TxtCoinCount")) << entry;
         TapAndWait("Btn" + entry);
         EXPECT_FALSE(game.Has("TxtCoinCount")) << entry;
