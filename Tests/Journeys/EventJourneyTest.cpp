@@ -233,20 +233,22 @@ TEST_F(EventJourneyTest, AnInvitationDuringAGameKeepsThatBoardForLater) {
     EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 10);
 }
 
-TEST_F(EventJourneyTest, AMissingLevelLeavesThePlayerOnThePathUntilThePackIsBack) {
+TEST_F(EventJourneyTest, AMissingOrUnreadableLevelLeavesThePlayerOnThePathUntilThePackIsBack) {
     StartOnPath(0);
-    std::filesystem::remove(Events().GetEventLevelConfigPath(1));
+    const std::string level = Events().GetEventLevelConfigPath(1);
+    std::filesystem::remove(level);
     PlayLevel();
 
-    for (const char* button : {"PanelPopEventComplete/BtnNext", "BtnPlay"}) {
+    for (const char* button : {"PanelPopEventComplete/BtnNext", "BtnPlay", "BtnPlay"}) {
         SCOPED_TRACE(button);
         TapWhenReady(button);
         game.Wait(0.6);
-        EXPECT_TRUE(game.Has("ImgToast"));
+        EXPECT_EQ(game.TextOf("ImgToast"), "Loading, one moment…");
         EXPECT_FALSE(game.TakeErrors().empty());
         game.Wait(5);
         EXPECT_TRUE(game.CanTap("BtnPlay") && game.CanTap("PanelEventLevel/BtnBack"));
         EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 1);
+        host::WriteFileAtomically(level, "no level");
     }
 
     game.Act([] { Events().Init(); });

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
 #include "Host/Graphics/Text.h"
 #include "Host/Runtime/Application.h"
@@ -8,8 +9,10 @@
 #include "MainGame/Core/Launch/TestManager.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Tables/TemplateService.h"
+#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Screens/Settings/CellLanguage.h"
 #include "MainGame/Screens/Settings/PanelPopSetting.h"
+#include "MainGame/UI/Frame/SafeAreaAdjust.h"
 #include "MainGame/UI/UI.h"
 #include "MainGame/UI/Widgets/SwitchBase.h"
 #include "Tests/Journeys/GameTest.h"
@@ -107,7 +110,7 @@ TEST_F(SettingsJourneyTest, SwitchesSaveAtOnceAndOnlyTurningOnIsHeardOrFelt) {
 
 TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyOpen) {
     StartInSettings();
-    for (const std::string entry : {"Language", "Feedback", "About"}) {
+    for (const std::string entry : {"Statistics", "Language", "Feedback", "About"}) {
         EXPECT_TRUE(game.Has("TxtCoinCount")) << entry;
         TapAndWait("Btn" + entry);
         EXPECT_FALSE(game.Has("TxtCoinCount")) << entry;
@@ -276,6 +279,51 @@ TEST_F(SettingsJourneyTest, DeveloperButtonsFinishTheLevel) {
         EXPECT_NO_THROW(game.Until("PanelPopGameComplete")) << button;
         game.Quit();
     }
+}
+
+TEST_F(SettingsJourneyTest, TextThatIsNoNumberInADeveloperFieldChangesNothing) {
+    game.LaunchOptions().testBuild = true;
+    StatusUtil::Coin.Set(100);
+    StartInSettings();
+    TapAndWait("BtnCheat");
+    const int bannerHeight = BannerAdjust::CheatBannerLayout();
+    const auto enter = [&](const std::string& field, const std::string& text) {
+        game.Tap(field);
+        game.Type(text);
+    };
+
+    enter("InputFieldJumpLevel", "twelve");
+    game.Tap("BtnCheatJumpLevel");
+    enter("InputFieldAddCoin", "12x");
+    game.Tap("BtnCheatAddCoin");
+    enter("InputFieldStatistics", "7 7");
+    game.Tap("BtnCheatStatisticsConfirm");
+    enter("InputFieldBannerLayout", "tall");
+    game.Tap("BtnCheatBannerLayout");
+    enter("InputFieldDailyStartLevel", "soon");
+    enter("InputFieldDailyEndLevel", "2024-5-31");
+    game.Tap("BtnCheatFinishDaily");
+    game.Wait(1);
+    EXPECT_TRUE(game.Has("PanelPopCheat"));
+    EXPECT_FALSE(game.Has("PanelGame"));
+    EXPECT_EQ(StatusUtil::Coin.Get(), 100);
+    EXPECT_EQ(StatusUtil::ClassicGameEasyCount.Get(), 0);
+    EXPECT_EQ(BannerAdjust::CheatBannerLayout(), bannerHeight);
+    EXPECT_EQ(DailyService::Instance().GetCompleteLevelCount(), 0) << "no year has a Daily row";
+
+    // The same buttons with numbers do their work.
+    game.Tap("InputFieldStatistics");
+    game.Act([&] { game.Find("InputFieldStatistics").Get<host::InputField>()->SetValue("7"); });
+    game.Tap("BtnCheatStatisticsConfirm");
+    EXPECT_EQ(StatusUtil::ClassicGameEasyCount.Get(), 7);
+    game.Act([&] { game.Find("InputFieldDailyStartLevel").Get<host::InputField>()->SetValue("2024-5-30"); });
+    game.Tap("BtnCheatFinishDaily");
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 5), (std::vector{30, 31}));
+    game.Act([&] { game.Find("InputFieldAddCoin").Get<host::InputField>()->SetValue("-50"); });
+    game.Tap("BtnCheatAddCoin");
+    game.Wait(1);
+    EXPECT_EQ(StatusUtil::Coin.Get(), 50);
+    EXPECT_FALSE(game.Has("PanelPopCheat"));
 }
 
 TEST_F(SettingsJourneyTest, ClearingDataInMidGameLeavesNothingBehindAndFollowsNoLink) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Host/Base/Strings.h"
 #include "Host/Controls/Dropdown.h"
 #include "Host/Controls/InputField.h"
 #include "MainGame/Ads/Policy/AdManager.h"
@@ -148,11 +149,15 @@ void PanelPopCheat::AddCoins() {
     CloseSelf();
 }
 
+// A typo must not stand for the earliest date: as the start it would finish every Daily day up to the end.
 void PanelPopCheat::FinishDailyDays() {
+    const std::optional<DateTime> start = DateTime::Parse(host::Trim(_inputFieldDailyStartLevel->Value()));
+    const std::optional<DateTime> end = DateTime::Parse(host::Trim(_inputFieldDailyEndLevel->Value()));
+    if (!start || !end) return;
     DailyService& daily = DailyService::Instance();
     const auto dayOf = [&daily](const std::string& text) { return daily.StringToDate(text).Date(); };
-    const DateTime first = std::max(dayOf(_inputFieldDailyStartLevel->Value()), dayOf(GameConfig::MIN_DAILY_DATE()));
-    const DateTime last = std::min(dayOf(_inputFieldDailyEndLevel->Value()), dayOf(GameConfig::MAX_DAILY_DATE()));
+    const DateTime first = std::max(start->Date(), dayOf(GameConfig::MIN_DAILY_DATE()));
+    const DateTime last = std::min(end->Date(), dayOf(GameConfig::MAX_DAILY_DATE()));
     for (DateTime day = first; day <= last; day = day.AddDays(1)) daily.SetDailyDateComplete(day);
 }
 

@@ -46,13 +46,17 @@ TEST_F(MonthlyEventTest, EveryMonthBringsAWholeEventOfAnotherTheme) {
         titles.insert(Service().GetEventTitle());
 
         GameLevel difficulty = GameLevel::Easy;
+        int withHiddenNumbers = 0;
         for (int index = 0; index < EventPackLevelCount; ++index) {
             const auto level = FileManager::Instance().LoadEventLevelConfig(Service().GetEventLevelConfigPath(index));
             EXPECT_GE(level.gameLevel, std::exchange(difficulty, level.gameLevel));
+            withHiddenNumbers += level.hiddenNumber > 0;
             EXPECT_EQ(Service().GetRewardItem(index)->ItemType == ItemType::Badge, index == EventPackLevelCount - 1);
             levels.insert(Service().GetLeveConfig(index));
         }
         EXPECT_EQ(difficulty, GameLevel::Hell);
+        EXPECT_GT(withHiddenNumbers, 0);
+        EXPECT_LT(withHiddenNumbers, EventPackLevelCount);
         EXPECT_GT(Service().GetTotalRewardCoinCount(), 0);
 
         const host::Texture background = Service().GetEventBackgroundSprite();

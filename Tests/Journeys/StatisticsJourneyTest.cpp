@@ -1,0 +1,164 @@
+#include <algorithm>
+
+#include "Host/Graphics/RawImage.h"
+#include "MainGame/Game/Daily/TrophyService.h"
+#include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/UI/Widgets/TextCommon.h"
+#include "Tests/Journeys/GameTest.h"
+
+namespace sumlace {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+/// Events that started in the middle of March and September 2024 and of February 2025, with the local server's badges.
+constexpr std::pair<int, uint32_t> WonEvents[] = {
+    {202403, 1'710'072'000}, {202409, 1'725'969'600}, {202502, 1'739'188'800}};
+constexpr const char* BadgeUrls[] = {"/events/badges/lantern.png", "/events/badges/aurora.png",
+                                     "/events/badges/reef.png"};
+
+/// The statistics opened from the settings, page after page.
+class StatisticsJourneyTest : public GameTest {
+protected:
+    void OpenStatistics() {
+        StartAtHome();
+        game.Wait(2);
+        if (game.Has("PanelPopEventEntrance")) TapAndWait("PanelPopEventEntrance/BtnClose");
+        if (game.Has("AdConsent")) TapAndWait("BtnAdConsent");
+        TapAndWait("BtnSetting");
+        TapAndWait("PanelPopSettingNew/BtnStatistics");
+        ASSERT_TRUE(game.Has("PanelPopStatistics"));
+    }
+
+    void TapAndWait(const std::string& target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+
+    /// The page lies where the popup is, and the pages beside it lie outside.
+    void ExpectShown(const std::string& page) {
+        const float centre = game.Find("PanelPopStatistics").ScreenRect().Center().x;
+        EXPECT_NEAR(game.Find(page).ScreenRect().Center().x, centre, 1) << page;
+    }
+
+    /// The texts of the objects of that name inside `parent`, from the top down.
+    Strings TextsFromTheTop(const std::string& parent, const std::string& name) {
+        std::vector<const TextCommon*> texts;
+        for (const TextCommon* text : game.Find(parent).GetAllInChildren<TextCommon>()) {
+            if (text->Object().Name() == name && text->Object().IsActiveInHierarchy()) texts.push_back(text);
+        }
+        std::ranges::sort(texts, std::greater(),
+                          [](const TextCommon* text) { return text->Object().ScreenRect().min.y; });
+        Strings result;
+        for (const TextCommon* text : texts) result.push_back(text->GetText());
+        return result;
+    }
+
+    bool LiesWithin(const std::string& inner, const std::string& outer) {
+        const host::Rect part = game.Find(inner).ScreenRect();
+        const host::Rect whole = game.Find(outer).ScreenRect();
+        return part.min.x >= whole.min.x - 1 && part.min.y >= whole.min.y - 1 && part.max.x <= whole.max.x + 1 &&
+               part.max.y <= whole.max.y + 1;
+    }
+
+    int BadgePicturesShown() {
+        const auto images = game.Find("LoopBadgeAdapter").GetAllInChildren<host::RawImage>();
+        return static_cast<int>(std::ranges::count_if(images, [](const host::RawImage* image) {
+            return image->Object().IsActiveInHierarchy() && image->GetTexture();
+        }));
+    }
+
+    std::string Row(const std::string& difficulty, const std::string& text) {
+        return game.TextOf("CellLevelStatistics" + difficulty + "/" + text);
+    }
+};
+
+TEST_F(StatisticsJourneyTest, EveryPageOfAnEmptyCollectionSaysWhatIsMissing) {
+    OpenStatistics();
+    ExpectShown("LayoutLevelStatistics");
+    for (const char* difficulty : {"Easy", "Normal", "Hard", "Expert", "Hell"}) {
+        SCOPED_TRACE(difficulty);
+        EXPECT_EQ(Row(difficulty, "TextGameCompleteCount"), "-");
+        EXPECT_EQ(Row(difficulty, "TextAverageTime"), "-");
+        EXPECT_FALSE(game.Has(std::string("CellLevelStatistics") + difficulty + "/ImgRatingBg"));
+    }
+
+    TapAndWait("BtnGameCareer");
+    ExpectShown("LayoutGameCareer");
+    EXPECT_EQ(game.TextOf("TextTotalCompleteCount"), "0");
+    for (const char* part :
+         {"CellOwlBadgeRelaxRank", "TextRelaxRankTitle", "CellOwlBadgeChallengeRank", "TextChallengeLevelInfo"}) {
+        EXPECT_TRUE(LiesWithin(part, "ImgPlayerRank")) << part;
+    }
+    EXPECT_EQ(game.TextOf("TextRelaxLevelInfo"), "Relax: 0");
+    EXPECT_FALSE(game.Has("CellTotalCompleteTop") || game.Has("CellTotalPlayTimeTop"));
+
+    TapAndWait("BtnGameBadge");
+    ExpectShown("LayoutGameBadge");
+    EXPECT_EQ(game.TextOf("TextEmptyBadgeDes"), "Finish an event to earn its badge.");
+    EXPECT_FALSE(game.Has("LoopBadgeAdapter"));
+
+    TapAndWait("BtnGameTrophyLayout");
+    ExpectShown("LayoutGameTrophy");
+    EXPECT_EQ(game.TextOf("TextEmptyTrophyDes"), "Solve every day of a month to win its trophy.");
+    EXPECT_FALSE(game.Has("LoopTrophyAdapter"));
+
+    TapAndWait("BtnLevelStatistics");
+    ExpectShown("LayoutLevelStatistics");
+}
+
+TEST_F(StatisticsJourneyTest, EveryPageOfAFullCollectionShowsItNewestYearFirst) {
+    StatusUtil::ClassicGameHardCount.Set(15);
+    StatusUtil::ClassicGameHardAverageTime.Set(140);
+    StatusUtil::ClassicGameTotalCount.Set(15);
+    StatusUtil::TotalPlaySecond.Set(36'000);
+    StatusUtil::RelaxGameCount.Set(12);
+    OpenStatistics();
+    game.Act([] {
+        for (size_t index = 0; index < std::size(WonEvents); ++index) {
+            const auto [id, start] = WonEvents[index];
+            BadgeService::Instance().UpdateData({id, BadgeUrls[index], start, start + 86'400});
+            BadgeService::Instance().SetBadgeLevelIndex(id, true);
+        }
+        BadgeService::Instance().UpdateData({202501, "/events/badges/aurora.png", 1'736'510'400, 1'736'596'800});
+        for (const auto& [year, month] : {std::pair(2024, 2), std::pair(2024, 11), std::pair(2025, 3)}) {
+            TrophyService::Instance().SaveDailyTrophyToDB(
+                {.Id = year * 100 + month, .Year = year, .Month = month, .IsReward = true});
+        }
+    });
+    TapAndWait("PanelPopStatistics/BtnClose");
+    TapAndWait("PanelPopSettingNew/BtnStatistics");
+
+    ExpectShown("LayoutLevelStatistics");
+    EXPECT_EQ(Row("Hard", "TextGameCompleteCount"), "15");
+    EXPECT_EQ(Row("Hard", "TextAverageTime"), "02:20");
+    EXPECT_EQ(Row("Hard", "TextRatingData"), "55%");
+    EXPECT_TRUE(game.Has("CellLevelStatisticsHard/ImgRatingBg"));
+    EXPECT_EQ(Row("Easy", "TextGameCompleteCount"), "-");
+
+    TapAndWait("BtnGameCareer");
+    ExpectShown("LayoutGameCareer");
+    EXPECT_EQ(game.TextOf("TextTotalCompleteCount"), "15");
+    EXPECT_EQ(game.TextOf("TextTotalPlayTimeCount"), "10 h");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelInfo"), "Relax: 12");
+    EXPECT_TRUE(game.Has("CellTotalCompleteTop") && game.Has("CellTotalPlayTimeTop"));
+
+    TapAndWait("BtnGameBadge");
+    ExpectShown("LayoutGameBadge");
+    EXPECT_FALSE(game.Has("LayoutBadgeEmpty"));
+    EXPECT_EQ(TextsFromTheTop("LoopBadgeAdapter", "TextBadgeTitle"), (Strings{"2025", "2024"}));
+    game.Until([&] { return BadgePicturesShown() == 3; }, "the three badges, and not the one that wasn't won");
+
+    TapAndWait("BtnGameTrophyLayout");
+    ExpectShown("LayoutGameTrophy");
+    EXPECT_FALSE(game.Has("LayoutTrophyEmpty"));
+    EXPECT_EQ(TextsFromTheTop("LoopTrophyAdapter", "TextTrophyTitle"), (Strings{"2025", "2024"}));
+    EXPECT_EQ(TextsFromTheTop("LoopTrophyAdapter", "TextTrophyMonth").size(), 3u);
+
+    // The collection's tab always leads to the badges.
+    TapAndWait("BtnGameBadge");
+    ExpectShown("LayoutGameBadge");
+}
+
+}  // namespace
+}  // namespace sumlace
