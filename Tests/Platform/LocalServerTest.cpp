@@ -68,6 +68,10 @@ TEST_F(LocalServerTest, FeedbackNeedsTheRightSignaturesAndNamesNoFile) {
 
 TEST_F(LocalServerTest, ItServesOnlyTheRootsLeftEmptyAndItsPagesSaySo) {
     using namespace sumlace::GameConfig;
+    for (const std::string& address : {URL_PRODUCT_ROOT(), URL_TEST_ROOT(), FeedbackRoot(), FileRoot(),
+                                       AttributionRoot(), URL_Store(), URL_Privacy(), URL_Terms()}) {
+        EXPECT_TRUE(address.starts_with(Server().Root() + '/') || address == Server().Root()) << address;
+    }
     for (const std::string& page : {URL_Privacy(), URL_Terms(), URL_Store()}) {
         const host::HttpResponse response = Fetch({.url = page});
         EXPECT_EQ(response.status, 200) << page;

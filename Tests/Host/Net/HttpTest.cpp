@@ -207,24 +207,49 @@ TEST_F(HttpTest, QuittingDoesNotWaitForARequestInFlight) {
     runtime.reset();
 }
 
+/// A certificate for 127.0.0.1 that nobody vouches for.
+struct SelfSigned {
+    SelfSigned() {
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+    }
+
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+};
+
 TEST_F(HttpTest, AnUntrustedCertificateIsRefused) {
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_set_pubkey(certificate.get(), key.get());
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
-    httplib::SSLServer secure(certificate.get(), key.get());
+    const SelfSigned pair;
+    httplib::SSLServer secure(pair.certificate.get(), pair.key.get());
     ASSERT_TRUE(secure.is_valid());
     const Serving selfSigned(secure);
 
     const HttpResponse response = Fetch({.url = "https://127.0.0.1:" + std::to_string(selfSigned.port)});
     EXPECT_EQ(response.status, 0);
     EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+}
+
+// The handshake breaks off before the certificate is looked at, so the untrusted one does no harm here.
+TEST_F(HttpTest, AServerThatSpeaksNothingNewerThanTls11IsRefused) {
+    const SelfSigned pair;
+    httplib::SSLServer old([&](SSL_CTX& context) {
+        SSL_CTX_set_security_level(&context, 0);
+        return SSL_CTX_set_max_proto_version(&context, TLS1_1_VERSION) &&
+               SSL_CTX_use_certificate(&context, pair.certificate.get()) &&
+               SSL_CTX_use_PrivateKey(&context, pair.key.get());
+    });
+    ASSERT_TRUE(old.is_valid());
+    const Serving serving(old);
+
+    const HttpResponse response = Fetch({.url = "https://127.0.0.1:" + std::to_string(serving.port)});
+    EXPECT_EQ(response.failure, Failure::Network);
+    EXPECT_EQ(response.error.find("certificate"), std::string::npos) << response.error;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST_F(AnalyticServiceTest, EachServiceGetsItsOwnShareOfAnEvent) {
     EXPECT_EQ(Events("firebase", "stage_clear_10"), Texts{R"({"lv":12,"time":3.4,"won":"True"})"});
     EXPECT_EQ(Events("adjust", Analytics().AdjustToken("stage_clear_10").value()),
               Texts{R"({"lv":"12","time":"3.4","won":"True"})"});
+    EXPECT_TRUE(Logged("Parameter title of stage_clear_10 has no value and is left out"));
 
     ParamDic many;
     for (int i = 0; i < 10; ++i) many.emplace_back(std::to_string(i), i);

@@ -148,7 +148,9 @@ TEST_F(NetImgTest, OnlyAWholeIntactPictureIsCached) {
 
     Server().Stall("/img/x");
     EXPECT_EQ(Download(Url("/img/x")), record("x", 0, "The request timed out"));
-    EXPECT_EQ(Download(Url("/img/..")), record("..", 0, "The address names no image"));
+    for (const char* id : {"", ".", ".."}) {
+        EXPECT_EQ(Download(Url("/img/") + id), record(id, 0, "The address names no image")) << id;
+    }
     host::WriteFileAtomically(folder.Path() / "local", png);
     EXPECT_EQ(Download("file://" + (folder.Path() / "local").string()),
               record("local", 0, "The address is not http or https"));

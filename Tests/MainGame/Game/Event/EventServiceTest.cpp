@@ -97,6 +97,8 @@ TEST_F(EventServiceTest, ADisabledEventOrAPackOfAnotherSizeLeavesNoTrace) {
     Publish(5, zip, {{"size", zip.size() + 1}});
     Publish(5, zip, {{"size", zip.size() - 1}});
     Publish(5, zip, {{"resource", Url("/nowhere")}, {"size", 0}});
+    host::WriteFileAtomically(folder.Path() / "pack.zip", zip);
+    Publish(5, zip, {{"resource", "file://" + (folder.Path() / "pack.zip").string()}});
     EXPECT_TRUE(SavedIds().empty());
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event"));
 }
