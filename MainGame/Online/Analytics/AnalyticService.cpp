@@ -11,6 +11,7 @@
 #include "MainGame/Online/Analytics/AnalyticUtil.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Net/JsonFields.h"
+#include "MainGame/Online/Net/MaskTokens.h"
 #include "MainGame/Online/Sdk/ThinkingDataSdk.h"
 
 namespace sumlace {
@@ -81,7 +82,7 @@ void AnalyticService::FanOut(const std::string& eventName, const std::optional<P
     if (!TestManager::Instance().Product) RecordForDevelopers(eventName, eventDic);
     if (const std::string token = AdjustToken(eventName).value_or(""); !token.empty()) {
         util.AdjustLogEvent(token, eventDic, adjustRevenue);
-        VelkLog::StaticLog("Adjust", "LogEvent:{0} Word:{1} Revenue:{2}", eventName, token, adjustRevenue);
+        VelkLog::StaticLog("Adjust", "LogEvent:{0} Word:{1} Revenue:{2}", eventName, MaskedToken, adjustRevenue);
     }
     util.ArdoLogEvent(eventName, eventDic);
     if (_initTA) Sdk<ThinkingDataSdk>().Track(eventName, ToJsonObject(eventDic.value_or(ParamDic{})));

@@ -7,6 +7,7 @@
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Language/LanguageService.h"
+#include "MainGame/Online/Net/MaskTokens.h"
 #include "MainGame/Online/Sdk/EngineAnalyticsSdk.h"
 #include "MainGame/Online/Sdk/FacebookSdk.h"
 #include "MainGame/Online/Sdk/ThinkingDataSdk.h"
@@ -24,12 +25,13 @@ class ThinkingAnalytics : public host::Component {
     }
 };
 
-void EventSuccessCallback(const std::string& eventToken) {
-    VelkLog::StaticLog(LogTag, "Tracked Success!: Token:{0}", eventToken);
+// No token reaches the log, not even an event's.
+void EventSuccessCallback(const std::string&) {
+    VelkLog::StaticLog(LogTag, "Tracked Success!: Token:{0}", MaskedToken);
 }
 
-void EventFailureCallback(const std::string& eventToken, const std::string& message) {
-    VelkLog::StaticLog(LogTag, "Tracked Failed!: Token:{0} Msg:{1}", eventToken, message);
+void EventFailureCallback(const std::string&, const std::string& message) {
+    VelkLog::StaticLog(LogTag, "Tracked Failed!: Token:{0} Msg:{1}", MaskedToken, message);
 }
 
 void AddIfNotNull(TextDic& dic, const char* key, const std::optional<std::string>& value) {

@@ -6,11 +6,9 @@
 namespace sumlace {
 namespace {
 
-constexpr char Mask[] = "***";
-
 std::string MaskAfter(const std::string& text, std::string_view marker) {
     const size_t found = host::ToLowerAscii(text).find(marker);
-    return found == std::string::npos ? text : text.substr(0, found + marker.size()) + Mask;
+    return found == std::string::npos ? text : text.substr(0, found + marker.size()) + MaskedToken;
 }
 
 void MaskValues(host::Json& json) {
@@ -19,7 +17,7 @@ void MaskValues(host::Json& json) {
     if (!json.is_structured()) return;
     for (const auto& member : json.items()) {
         if (host::ToLowerAscii(member.key()).ends_with("token")) {
-            member.value() = Mask;
+            member.value() = MaskedToken;
         } else {
             MaskValues(member.value());
         }

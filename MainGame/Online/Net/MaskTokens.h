@@ -4,6 +4,9 @@
 
 namespace sumlace {
 
+/// What the log shows in place of a token.
+inline constexpr char MaskedToken[] = "***";
+
 /// A request's or reply's body as it may be written to the log: with "***" in place of every token.
 std::string MaskTokens(const std::string& body);
 

@@ -22,6 +22,8 @@ TEST_F(AnalyticServiceTest, EachServiceGetsItsOwnShareOfAnEvent) {
     EXPECT_EQ(Events("adjust", Analytics().AdjustToken("stage_clear_10").value()),
               Texts{R"({"lv":"12","time":"3.4","won":"True"})"});
     EXPECT_TRUE(Logged("Parameter title of stage_clear_10 has no value and is left out"));
+    EXPECT_TRUE(Logged("LogEvent:stage_clear_10 Word:***"));
+    EXPECT_FALSE(Logged(Analytics().AdjustToken("stage_clear_10").value()));
 
     ParamDic many;
     for (int i = 0; i < 10; ++i) many.emplace_back(std::to_string(i), i);
