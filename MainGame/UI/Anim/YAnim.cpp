@@ -37,6 +37,8 @@ std::string TweenId(const host::SceneObject& target, AnimName animation) {
 void Scatter(CoinItem& coin) {
     const auto x = static_cast<float>(host::Random::Range(-25, 25));
     const auto y = static_cast<float>(host::Random::Range(-25, 25) + 5);
+    // Every coin takes three draws of the random sequence; the third, a size, is not used.
+    host::Random::Range(0.8f, 1.2f);
     const host::Vec2 steps{x, y};
 
     host::SceneObject& object = coin.Object();

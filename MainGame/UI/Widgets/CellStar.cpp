@@ -1,6 +1,7 @@
 #include "MainGame/UI/Widgets/CellStar.h"
 
 #include "Host/Template/Templates.h"
+#include "MainGame/Data/Theme/ThemeService.h"
 
 namespace sumlace {
 
@@ -12,7 +13,8 @@ void CellStar::Bind(host::Binder& bind) {
 
 void CellStar::SetIsLit(bool isLit) {
     _isLit = isLit;
-    ImageStar->SetSprite(isLit ? LightSprite : DarkSprite);
+    const host::Sprite& unlit = ThemeService::Instance().IsDark() ? DarkThemeSprite : DarkSprite;
+    ImageStar->SetSprite(isLit ? LightSprite : unlit);
 }
 
 }  // namespace sumlace

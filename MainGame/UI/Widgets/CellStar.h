@@ -13,6 +13,8 @@ public:
     host::Handle<ImgCommon> ImageStar;
     host::Sprite LightSprite = host::Sprite::Load("img_star_on");
     host::Sprite DarkSprite = host::Sprite::Load("img_star_off");
+    /// The unlit star of the dark look: the light one would glare on a dark card as if it were lit.
+    host::Sprite DarkThemeSprite = host::Sprite::Load("img_star_off_dark");
 
     bool IsLit() const { return _isLit; }
     void SetIsLit(bool isLit);

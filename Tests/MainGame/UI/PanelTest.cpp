@@ -1,11 +1,16 @@
+#include <algorithm>
+
 #include "Host/Base/Strings.h"
 #include "Host/Runtime/Time.h"
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
+#include "Host/Scene/DrawOrder.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/UI/Panel/DefaultPanelLoader.h"
 #include "MainGame/UI/Panel/UIManager.h"
+#include "MainGame/UI/Toast/ImgToast.h"
 #include "MainGame/UI/UI.h"
+#include "MainGame/UI/Widgets/CoinBanner.h"
 #include "Tests/MainGame/UI/UITest.h"
 
 namespace sumlace {
@@ -168,6 +173,33 @@ TEST_F(PanelTest, ANewScreenReplacesTheOldStackInsideTheCall) {
     EXPECT_TRUE(old.PanelNames().empty());
 }
 
+// The first stack keeps its entry of the panel after the second stack has closed it; popping it there must neither
+// close the panel twice nor touch it once it is gone.
+TEST_F(PanelTest, APanelReusedByASecondStackClosesOnceAndIsSafeInBoth) {
+    const UIController first = Stack({"ProbeA", "ProbeB"});
+    const Probe popup = AsProbe(UIKit::GetTopPanel());
+    const UIController second = Open("ProbeC")->Controller();
+    TakeCalls();
+
+    EXPECT_EQ(AsProbe(second.PushPanel("ProbeB", UILevel::PopUI, false)).Get(), popup.Get());
+    EXPECT_EQ(TakeCalls(), "C.blur B.language B.open B.show B.focus");
+    EXPECT_EQ(popup->Controller(), second);
+    EXPECT_EQ(first.PanelNames(), (Names{"ProbeA", "ProbeB"}));
+    EXPECT_EQ(second.PanelNames(), (Names{"ProbeC", "ProbeB"}));
+
+    second.PopPanel(false);
+    first.PopPanel(false);
+    EXPECT_EQ(TakeCalls(), "B.blur B.close C.focus B.blur A.focus");
+    EndFrame();
+    EXPECT_EQ(TakeCalls(), "B.clear");
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(first.PanelNames(), Names{"ProbeA"});
+    EXPECT_EQ(second.PanelNames(), Names{"ProbeC"});
+    first.PopPanel(false);
+    second.PopPanel(false);
+    EXPECT_FALSE(UIController::TopController());
+}
+
 TEST_F(PanelTest, CloseSelfLeavesTheStackWithoutMovingTheFocus) {
     const UIController stack = Stack({"ProbeA", "ProbeB"});
     UIKit::GetTopPanel()->CloseSelf();
@@ -270,6 +302,35 @@ TEST_F(PanelTest, ThePanelLayerIsPulledBackOnceAClosedScreenIsGone) {
     Push("ProbeC")->CloseSelf();
     EXPECT_EQ(OrderOf(second->Object()), 10);
     EXPECT_EQ(second->Layer(), 20);
+}
+
+// Root widgets hang beside the layers, so only their sorting orders put them between popups and the loading popup.
+TEST_F(PanelTest, RootWidgetsDrawBetweenTheLayersOfTheirLevels) {
+    Stack({"ProbeA"});
+    const Probe popup = Push("ProbeB");
+    auto& banner = host::Templates::Instantiate<CoinBanner>("coinbanner");
+    UIKit::AddOnRoot(banner, UILevel::PopNavigationBar);
+    ToastManager::Instance().ShowToast(GLanguageKey::toast_no_ad);
+    const ImgToast& toast = *UIKit::Root().Object().GetInChildren<ImgToast>();
+    const Probe loading = Open("ProbeC", UILevel::AlwayTop);
+    EXPECT_EQ(OrderOf(popup->Object()), 2010);
+    EXPECT_EQ(OrderOf(banner.Object()), 3000);
+    EXPECT_EQ(OrderOf(toast.Object()), 5000);
+    EXPECT_EQ(loading->Layer(), 10010);
+
+    // Back to front, which of the four each drawn graphic belongs to.
+    const host::SceneObject* const owners[] = {&popup->Object(), &banner.Object(), &toast.Object(), &loading->Object()};
+    std::vector<size_t> drawn;
+    for (const host::DrawItem& item : host::CollectDrawOrder()) {
+        for (const host::SceneObject* object = &item.graphic->Object(); object; object = object->Parent()) {
+            const auto* owner = std::ranges::find(owners, object);
+            if (owner == std::end(owners)) continue;
+            drawn.push_back(static_cast<size_t>(owner - std::begin(owners)));
+            break;
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(drawn));
+    for (size_t owner = 0; owner < std::size(owners); ++owner) EXPECT_NE(std::ranges::count(drawn, owner), 0) << owner;
 }
 
 TEST_F(PanelTest, OnlyScreensAnnounceTheTabBar) {

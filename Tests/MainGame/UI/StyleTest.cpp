@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
+#include <ranges>
 
 #include "Host/Graphics/Renderer.h"
 #include "MainGame/UI/UI.h"
@@ -13,6 +17,36 @@ namespace {
 using enum ColorType;
 using enum ThemeType;
 using UIConfig::ColorOf;
+
+double Luminance(const host::Color& color) {
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// How well the text in the rectangle stands out: the contrast ratio between the commonest colour there, taken as the
+/// background, and the colour that differs from it most.
+double ContrastInside(const host::Texture& shot, const host::Rect& rect) {
+    std::map<double, int> luminances;
+    const int right = std::min(shot.Width(), static_cast<int>(rect.max.x));
+    const int top = std::min(shot.Height(), static_cast<int>(rect.max.y));
+    for (int y = std::max(0, static_cast<int>(rect.min.y)); y < top; ++y) {
+        for (int x = std::max(0, static_cast<int>(rect.min.x)); x < right; ++x) {
+            // The shot's rows run down from the top, the screen's y up from the bottom.
+            ++luminances[std::round(Luminance(shot.Pixel(x, shot.Height() - 1 - y)) * 1000) / 1000];
+        }
+    }
+    if (luminances.empty()) return 0;
+    const double background =
+        std::ranges::max_element(luminances, {}, [](const auto& entry) { return entry.second; })->first;
+    double contrast = 1;
+    for (const double luminance : luminances | std::views::keys) {
+        contrast =
+            std::max(contrast, (std::max(luminance, background) + 0.05) / (std::min(luminance, background) + 0.05));
+    }
+    return contrast;
+}
 
 class StyleTest : public UITest {
 protected:
@@ -135,7 +169,7 @@ TEST_F(StyleTest, TextShrinksInStepsIsCutBetweenCharactersAndRecovers) {
 }
 
 // With SUMLACE_SHOTS set to a folder, this also saves the sheets there, to be looked at.
-TEST_F(StyleTest, TheWidgetSheetsShowEveryTextWhole) {
+TEST_F(StyleTest, TheWidgetSheetsShowEveryTextWholeAndClear) {
     for (const ThemeType theme : {ThemeWhite, ThemeDark}) {
         Restart();
         Theme().ChangeThemeManually(theme);
@@ -153,6 +187,12 @@ TEST_F(StyleTest, TheWidgetSheetsShowEveryTextWhole) {
             Advance(0.1);
             for (const TextCommon* text : sheet.GetAllInChildren<TextCommon>()) {
                 EXPECT_FALSE(text->DrawnText().ends_with("...")) << text->Object().Path();
+            }
+            // Every text of the sheets is at least 40 high, so 3:1 is the least that reads well.
+            const host::Texture shot = host::Renderer(1080, 1920).Capture();
+            for (const TextCommon* text : sheet.GetAllInChildren<TextCommon>()) {
+                if (text->DrawnText().empty() || !text->Object().IsActiveInHierarchy()) continue;
+                EXPECT_GE(ContrastInside(shot, text->Object().ScreenRect()), 3) << text->Object().Path();
             }
             if (const char* shots = std::getenv("SUMLACE_SHOTS")) {
                 host::Renderer(1080, 1920)
