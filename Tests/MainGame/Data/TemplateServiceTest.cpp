@@ -3,6 +3,7 @@
 
 #include "Host/Base/Strings.h"
 #include "MainGame/Data/Language/LanguageConfig.h"
+#include "MainGame/Online/Analytics/GAnalyticKey.h"
 #include "Tests/MainGame/CoreTest.h"
 
 namespace sumlace {
@@ -129,6 +130,22 @@ TEST_F(ShippedTablesTest, BothLaddersClimbToRankElevenWithARisingThirdTask) {
             EXPECT_GT(tasks[2].TaskCountParam, target) << "row " << tasks[2].id;
             target = tasks[2].TaskCountParam;
         }
+    }
+}
+
+// An event without a token never reaches attribution, and the ad plugin refuses to start without its ten.
+TEST_F(ShippedTablesTest, EveryAnalyticsEventHasAToken) {
+    const auto token = [this](std::string_view name, bool adsOnly) {
+        const AnalyticTemplate* row = tables.GetAdanalyticTemplate().Find(name);
+        if (!row && !adsOnly) row = tables.GetAnalyticTemplate().Find(name);
+        return row ? row->AndroidWord : "";
+    };
+    using namespace GAnalyticKey;
+    for (const std::string_view name : AllKeys) EXPECT_NE(token(name, false), "") << name;
+    for (const char* name : {AdLTV_OneDay_Top10Percent, AdLTV_OneDay_Top20Percent, AdLTV_OneDay_Top30Percent,
+                             AdLTV_OneDay_Top40Percent, AdLTV_OneDay_Top50Percent, AdLTV_OneDay_Top60Percent,
+                             Ad_Impression_Revenue, Total_Ads_Revenue_001, Total_Ads_Revenue_m, Total_Ads_Revenue_n}) {
+        EXPECT_NE(token(name, true), "") << name;
     }
 }
 
