@@ -2,6 +2,7 @@
 #include <set>
 
 #include "Host/Base/Strings.h"
+#include "Host/Runtime/Resources.h"
 #include "MainGame/Data/Language/LanguageConfig.h"
 #include "MainGame/Online/Analytics/GAnalyticKey.h"
 #include "Tests/MainGame/CoreTest.h"
@@ -64,6 +65,19 @@ class ShippedTablesTest : public CoreTest {
 protected:
     const TemplateService& tables = TemplateService::Instance();
 };
+
+// An editor that drops the empty last row, or a checkout that turns CR LF into LF, breaks a table quietly: the
+// loader cuts the last character of the last row, or sees a single row.
+TEST_F(ShippedTablesTest, EveryFileSeparatesItsRowsByCrLfAndEndsWithAnEmptyRow) {
+    for (const char* table : {"AchievementTemplate", "AdanalyticTemplate", "AnalyticTemplate", "AwardTemplate",
+                              "ChallengeranktaskTemplate", "CompleterankTemplate", "GamecareerTemplate", "ItemTemplate",
+                              "LanguagesettingTemplate", "LevelstatisticsTemplate", "LanguageTemplate",
+                              "RankexpTemplate", "RanktitleTemplate", "RelaxranktaskTemplate"}) {
+        const std::string text = host::Resources::Load(std::string("Template/") + table);
+        EXPECT_TRUE(text.ends_with("\r\n\r\n")) << table;
+        EXPECT_EQ(std::ranges::count(text, '\n'), std::ranges::count(text, '\r')) << table;
+    }
+}
 
 /// The "{0}" and the "<tag>" of a text. A stray bracket counts as one with the rest of the text.
 std::multiset<std::string> Placeholders(const std::string& text) {
