@@ -134,6 +134,20 @@ TEST_F(ProgramTest, NamesAnAssetThatIsMissingOrBroken) {
     }
 }
 
+TEST_F(ProgramTest, StopsAtABrokenTableOrDatabaseAndLeavesItAsItWas) {
+    const fs::path titles = InstallCopy() / "Template/RanktitleTemplate.txt";
+    const std::string shipped = *host::ReadFile(titles);
+    host::WriteFileAtomically(titles, "id|name|rank|text\r\n\r\n\r\n1|a|1|\r\n2|b|many|\r\n\r\n");
+    ExpectRefusal(Run(), "RanktitleTemplate.txt, row 5");
+    host::WriteFileAtomically(titles, shipped);
+
+    const fs::path database = Home() / ".local/share/sumlace/MainGame/GameData/BaseProject.db";
+    const std::string damaged = "SQLite format 3 and then nothing that SQLite can read";
+    host::WriteFileAtomically(database, damaged);
+    ExpectRefusal(Run(), database.string());
+    EXPECT_EQ(host::ReadFile(database), damaged);
+}
+
 TEST_F(ProgramTest, KeepsASecondCopyOutAndQuitsCleanlyOnASignalWithARequestInFlight) {
     for (const int signal : {SIGINT, SIGTERM}) {
         const SilentServer server;

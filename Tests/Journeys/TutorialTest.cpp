@@ -99,8 +99,16 @@ TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
         game.Solve();
         GoToNextLevel();
     }
+    const auto ladders = [] {
+        return std::tuple(StatusUtil::CurRelaxRankLevel.Get(), StatusUtil::CurRelaxRankLevelStarsCount.Get(),
+                          StatusUtil::CurChallengeRankLevel.Get(), StatusUtil::CurChallengeRankLevelStarsCount.Get());
+    };
+    EXPECT_EQ(ladders(), std::tuple(2, 0, 2, 0)) << "the tutorial earns the first star";
+    // The early stars come every three levels, and no goal of theirs may hold one back.
     PlayRound("BtnRelax");
+    EXPECT_EQ(ladders(), std::tuple(3, 0, 2, 0));
     PlayRound("BtnChallenge");
+    EXPECT_EQ(ladders(), std::tuple(3, 0, 3, 0));
 
     EXPECT_EQ(StatusUtil::ClassicGameEasyCount.Get(), 4);
     EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 2);

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <random>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,13 +142,16 @@ TEST_F(SaveFileTest, ToolsReachKeysByName) {
 }
 
 /// Counts up in the file for ever, and tells the pipe each number before it writes it.
-[[noreturn]] void SaveUntilKilled(const fs::path& path, int pipe) {
+/// The child is a copy of the test program, so nothing may leave this function but the end of the process.
+[[noreturn]] void SaveUntilKilled(const fs::path& path, int pipe) try {
     SaveFile save(path);
     save.Set("Board", std::string(20'000, 'x'));
     for (int count = save.Find("Count")->get<int>() + 1; write(pipe, &count, sizeof count) > 0; ++count) {
         save.Set("Count", count);
     }
     _exit(1);
+} catch (...) {
+    _exit(2);
 }
 
 TEST(SaveFileKillTest, AKilledProcessLeavesTheLastOrTheLastButOneWrite) {
@@ -164,18 +168,22 @@ TEST(SaveFileKillTest, AKilledProcessLeavesTheLastOrTheLastButOneWrite) {
         if (child == 0) SaveUntilKilled(path, ends[1]);
         close(ends[1]);
 
+        // A child that hangs before its first write fails the test instead of stopping it.
+        pollfd ready{.fd = ends[0], .events = POLLIN};
         int last = 0;
-        ASSERT_GT(read(ends[0], &last, sizeof last), 0);
+        const bool started = poll(&ready, 1, 30'000) == 1 && read(ends[0], &last, sizeof last) > 0;
         const auto moment = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 2000);
-        while (std::chrono::steady_clock::now() < moment) continue;
+        while (started && std::chrono::steady_clock::now() < moment) continue;
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(ends[0], &last, sizeof last) > 0) continue;
         close(ends[0]);
+        ASSERT_TRUE(started) << "round " << round;
 
         // Read without SaveFile, whose recovery would hide a torn file.
         const std::optional<host::Json> saved = host::ParseJson(host::ReadFile(path).value_or(""));
         ASSERT_TRUE(saved) << "round " << round;
+        ASSERT_EQ(saved->value("Board", "").size(), 20'000u) << "round " << round;
         const int count = saved->at("Count");
         ASSERT_TRUE(count == last || count == last - 1) << count << " after write " << last;
     }

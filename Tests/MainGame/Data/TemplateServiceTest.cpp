@@ -2,7 +2,9 @@
 #include <set>
 
 #include "Host/Base/Strings.h"
+#include "Host/Runtime/Resources.h"
 #include "MainGame/Data/Language/LanguageConfig.h"
+#include "MainGame/Online/Analytics/GAnalyticKey.h"
 #include "Tests/MainGame/CoreTest.h"
 
 namespace sumlace {
@@ -63,6 +65,19 @@ class ShippedTablesTest : public CoreTest {
 protected:
     const TemplateService& tables = TemplateService::Instance();
 };
+
+// An editor that drops the empty last row, or a checkout that turns CR LF into LF, breaks a table quietly: the
+// loader cuts the last character of the last row, or sees a single row.
+TEST_F(ShippedTablesTest, EveryFileSeparatesItsRowsByCrLfAndEndsWithAnEmptyRow) {
+    for (const char* table : {"AchievementTemplate", "AdanalyticTemplate", "AnalyticTemplate", "AwardTemplate",
+                              "ChallengeranktaskTemplate", "CompleterankTemplate", "GamecareerTemplate", "ItemTemplate",
+                              "LanguagesettingTemplate", "LevelstatisticsTemplate", "LanguageTemplate",
+                              "RankexpTemplate", "RanktitleTemplate", "RelaxranktaskTemplate"}) {
+        const std::string text = host::Resources::Load(std::string("Template/") + table);
+        EXPECT_TRUE(text.ends_with("\r\n\r\n")) << table;
+        EXPECT_EQ(std::ranges::count(text, '\n'), std::ranges::count(text, '\r')) << table;
+    }
+}
 
 /// The "{0}" and the "<tag>" of a text. A stray bracket counts as one with the rest of the text.
 std::multiset<std::string> Placeholders(const std::string& text) {
@@ -129,6 +144,22 @@ TEST_F(ShippedTablesTest, BothLaddersClimbToRankElevenWithARisingThirdTask) {
             EXPECT_GT(tasks[2].TaskCountParam, target) << "row " << tasks[2].id;
             target = tasks[2].TaskCountParam;
         }
+    }
+}
+
+// An event without a token never reaches attribution, and the ad plugin refuses to start without its ten.
+TEST_F(ShippedTablesTest, EveryAnalyticsEventHasAToken) {
+    const auto token = [this](std::string_view name, bool adsOnly) {
+        const AnalyticTemplate* row = tables.GetAdanalyticTemplate().Find(name);
+        if (!row && !adsOnly) row = tables.GetAnalyticTemplate().Find(name);
+        return row ? row->AndroidWord : "";
+    };
+    using namespace GAnalyticKey;
+    for (const std::string_view name : AllKeys) EXPECT_NE(token(name, false), "") << name;
+    for (const char* name : {AdLTV_OneDay_Top10Percent, AdLTV_OneDay_Top20Percent, AdLTV_OneDay_Top30Percent,
+                             AdLTV_OneDay_Top40Percent, AdLTV_OneDay_Top50Percent, AdLTV_OneDay_Top60Percent,
+                             Ad_Impression_Revenue, Total_Ads_Revenue_001, Total_Ads_Revenue_m, Total_Ads_Revenue_n}) {
+        EXPECT_NE(token(name, true), "") << name;
     }
 }
 

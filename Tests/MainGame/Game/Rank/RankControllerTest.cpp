@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Rank/RankController.h"
 #include "Tests/MainGame/CoreTest.h"
@@ -80,6 +81,26 @@ TEST_F(RankControllerTest, BothLaddersClimbToTheTopWithEachBarStartingWhereTheLa
         EXPECT_FALSE(Ranks().CanUpgrade(ladder));
         Finish(ladder, Hell);
         EXPECT_EQ(Ranks().GetCompleteLevelCount(Hell), 0);
+    }
+}
+
+// The difficulty of a ladder level is not the player's choice, so a goal that its pattern doesn't deal in time
+// would hold the star back beyond the level that the reach goal names.
+TEST_F(RankControllerTest, EachStarComesAtTheLevelThatItsReachGoalNames) {
+    StatusUtil::ClassicGameIndex.Set(2);
+    ASSERT_TRUE(Ranks().CanUpgrade(Relax)) << "the tutorial's star";
+    for (const GameType ladder : {Relax, Challenge}) {
+        for (int level = 0; !Ranks().IsCompletedAllTask(ladder);) {
+            const int target = Ranks().GetTaskInfo(ladder).at(2).maxValue;
+            ASSERT_GT(target, level) << "rank level " << Place(ladder).first;
+            for (; level < target; ++level) {
+                ASSERT_FALSE(Ranks().CanUpgrade(ladder)) << "level " << level;
+                Finish(ladder, LevelClassicController::GetLevelInfo(level, ladder).gameLevel);
+                Ranks().GetGoalChangeDatas(ladder);
+            }
+            ASSERT_TRUE(Ranks().CanUpgrade(ladder)) << "level " << level << ", rank level " << Place(ladder).first;
+        }
+        EXPECT_EQ(Place(ladder), std::pair(11, 5));
     }
 }
 
