@@ -54,12 +54,19 @@ bool SaveFile::Read(const fs::path& path) {
 void SaveFile::Recover() {
     const fs::path aside = UnusedNameForDamaged(_path);
     std::error_code error;
-    fs::rename(_path, aside, error);
+    // A second name keeps the damaged file while the save file's own name stays taken until the good copy replaces
+    // it, so a start that is cut short in between finds the damaged file again, never an empty slate.
+    fs::create_hard_link(_path, aside, error);
+    if (error) {
+        error.clear();
+        fs::rename(_path, aside, error);  // where the file system has no links
+    }
     _mayWrite = !error;
 
     const bool restored = Read(GoodCopy());
     // Renaming needs no free space, and a full disk is a likely cause of the damage.
-    if (restored && _mayWrite) fs::rename(GoodCopy(), _path, error);
+    if (_mayWrite && restored) fs::rename(GoodCopy(), _path, error);
+    if (_mayWrite && !restored) fs::remove(_path, error);
 
     host::Log::Error(fmt::format(
         "{} is damaged and {}. Going on with {}.", _path.string(),
