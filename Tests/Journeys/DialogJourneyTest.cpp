@@ -82,6 +82,22 @@ TEST_F(DialogJourney, TheConsentAndNotificationSheetsLetThePlayerOut) {
     EXPECT_TRUE(game.CanTap("BtnRelax"));
 }
 
+TEST_F(DialogJourney, TheConsentSheetLeadsToThePrivacySettingsOrElseToThePolicy) {
+    StartAtHome();
+    game.Open("PanelPopGDPR");
+    game.Tap("BtnMore");
+    EXPECT_EQ(game.TakeOpenedUrls(), std::vector{GameConfig::URL_Privacy()});
+
+    game.LaunchOptions().beforeStart = [] { host::Settings::Override("ads.subject_to_consent", true); };
+    game.Restart();
+    game.Until("PanelHome");
+    game.Until("AdConsent");  // asked for at once, the first time
+    game.Tap("BtnAdConsent");
+    game.Open("PanelPopGDPR");
+    game.Tap("BtnMore");
+    game.Until("AdConsent");
+    EXPECT_TRUE(game.TakeOpenedUrls().empty());
+}
 TEST_F(DialogJourney, TheCommonDialogShowsWhatItsRecordHolds) {
     StartAtHome();
     PanelPopCommonData question;

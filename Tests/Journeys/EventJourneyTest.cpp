@@ -152,6 +152,18 @@ TEST_F(EventJourneyTest, NextBeforeTheCoinPopupLeavesNothingOverTheNextLevel) {
     EXPECT_EQ(GameManager::Instance().GameLevelIndex(), 3);
 }
 
+TEST_F(EventJourneyTest, ALevelLeftTheMomentItOpensGoesBackToAPathThatWorks) {
+    StatusUtil::ShowEventModeGuide.Set(true);
+    StartOnPath(0);
+    game.Tap("BtnPlay");
+    game.Until([&] { return game.CanTap("BtnEventBack"); }, "the level");
+    game.Tap("BtnEventBack");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelGame"));
+    PlayLevel();
+    game.Until("PanelPopEventComplete");
+}
+
 TEST_F(EventJourneyTest, ThePathOpensOnTheNextLevelAndShowsHowFarThePlayerIs) {
     StartOnPath(5);
     EXPECT_NEAR(Node(5)->Object().ScreenRect().max.y, game.Find("LoopAdapter").ScreenRect().Center().y, 1);

@@ -1,3 +1,4 @@
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
@@ -171,15 +172,29 @@ TEST_F(GameFlow, ALevelThatCannotBeLoadedLeavesTheOpenOneAlone) {
     EXPECT_EQ(Status(), GameStatus::Running);
 }
 
-TEST_F(GameFlow, FinishingADailyLevelKeepsTheHalfSolvedClassicBoard) {
+TEST_F(GameFlow, FinishingADailyOrEventLevelKeepsTheHalfSolvedClassicBoard) {
     StatusUtil::ShowDailyModeGuide.Set(true);
+    StatusUtil::ShowEventModeGuide.Set(true);
+    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
     StartRelax();
     PlaceOneAnswer();
     const std::string saved = StatusUtil::ClassicProcGameData.Get();
-    game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
-    game.Solve();
-    game.Until([] { return Status() == GameStatus::End; }, "the completion");
-    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), saved);
+    const std::pair<GameMode, std::function<void()>> otherModes[] = {
+        {GameMode::Daily, [] { GameManager::Instance().OpenDailyGame(20250615); }},
+        {GameMode::Event,
+         [] {
+             EventService::Instance().CheckAvailableEvent();
+             GameManager::Instance().OpenEventGame();
+         }},
+    };
+    for (const auto& [mode, open] : otherModes) {
+        SCOPED_TRACE(host::EnumName(mode));
+        game.Act(open);
+        ASSERT_EQ(LevelManager::Instance().GetCurrentGameLevelInfo()->gameMode, mode);
+        game.Solve();
+        game.Until([] { return Status() == GameStatus::End; }, "the completion");
+        EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), saved);
+    }
 }
 
 TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {

@@ -92,6 +92,24 @@ TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
     EXPECT_EQ(Status(), GameStatus::Finish);
 }
 
+// The hint button is hidden in the guided levels, but the developer tools can still send a hint.
+TEST_F(Tutorial, AHintDuringAGuidedStepPutsTheTileOnTheBoardAndNotAlsoInTheTray) {
+    game.Start();
+    WaitForGuide();
+    game.Act([] { host::EventBus::Send<GEvent_Use_Hint>(); });
+    EXPECT_EQ(Tray(), "");
+    EXPECT_EQ(FilledCount(), 1);
+    EXPECT_EQ(Status(), GameStatus::Finish);
+    GoToNextLevel();
+
+    WaitForGuide();
+    game.Act([] { host::EventBus::Send<GEvent_Use_Hint>(); });
+    EXPECT_EQ(Tray(), "5");
+    EXPECT_EQ(FilledCount(), 1);
+    game.Solve();
+    EXPECT_EQ(Status(), GameStatus::Finish);
+}
+
 TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
     game.Start();
     for (int level = 0; level < 2; ++level) {

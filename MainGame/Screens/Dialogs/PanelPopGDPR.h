@@ -16,6 +16,7 @@ private:
     void Accept();
 
     host::Handle<BtnCommon> _btnAccept;
+    host::Handle<BtnBase> _btnMore;
 };
 
 }  // namespace sumlace

@@ -70,6 +70,9 @@ void PanelEventLevel::OnInit() {
 }
 
 void PanelEventLevel::OnOpen() {
+    // The path may be shown again while it is still fading out behind a level that was left at once.
+    _leaving.Kill();
+    _group->SetBlocksRaycasts(true);
     _group->SetAlpha(0);
     host::Tweens::Fade(*_group, 1, 0.5f);
 
@@ -152,7 +155,7 @@ void PanelEventLevel::StartLevel() {
     if (!GameManager::Instance().OpenEventGame()) return;
     _group->SetBlocksRaycasts(false);
     // Not the top of the stack by then, if the level has opened its guide over the path.
-    host::Tweens::Fade(*_group, 0, 0.2f).OnComplete([this] { CloseSelf(); });
+    _leaving = host::Tweens::Fade(*_group, 0, 0.2f).OnComplete([this] { CloseSelf(); });
 }
 
 void PanelEventLevel::OnBtnBackClick() {

@@ -66,6 +66,7 @@ private:
     bool _isTimeOut = false;
     ItemType _nextRewardFlag = ItemType::None;
     host::Tween _animation;
+    host::Tween _leaving;
 
     host::Handle<host::CanvasGroup> _group;
     host::Handle<EventPicture> _imgEventBlurBg;

@@ -22,9 +22,12 @@ void CrossViewTutorial::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid&
     if (IsFreePlay(step)) return CrossViewBase::OnFillInLetterEvent(grid, fillInLetter);
 
     const bool asksForTile = step == TutorialStatus::SelectFirstLetterGrid || step == TutorialStatus::DragSecondGrid;
-    if (!asksForTile || fillInLetter.SortIndex() != 0 || fillInLetter.Letter() != grid.GridData().preferData) return;
+    const bool isAsked =
+        asksForTile && fillInLetter.SortIndex() == 0 && fillInLetter.Letter() == grid.GridData().preferData;
+    // Input lets no other tile in, but the developer tools' hints pass the gates, and the cell holds the tile by now:
+    // the tray must know it, or the tile would be on the board and in the tray at once.
     AcceptTile(grid, fillInLetter);
-    GameViewTutorial::FinishStep(GameView(), step);
+    if (isAsked) GameViewTutorial::FinishStep(GameView(), step);
     if (CheckGameComplete()) GameFinishEvent(true);
 }
 
