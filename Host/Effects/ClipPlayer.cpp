@@ -1,6 +1,7 @@
 #include "Host/Effects/ClipPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Host/Template/Templates.h"
 #include "Host/Tween/Tweens.h"
@@ -20,7 +21,9 @@ void ClipPlayer::Play(std::string_view name, bool loop) {
 
     const Sequence playback(this);
     const auto pose = [&clip](float time) { clip.Apply(time); };
-    playback.Append(Tweens::Value(this, 0, clip.length, clip.length, pose).SetEase(Ease::Linear));
+    const auto quietFor = [&clip](double time) { return clip.NextChange(static_cast<float>(time)) - time; };
+    playback.Append(
+        Tweens::Value(this, 0, clip.length, clip.length, pose).SetEase(Ease::Linear).SetQuietSpans(quietFor));
     for (const Event& event : clip.events) playback.InsertCallback(event.time, [this, &event] { OnEvent(event.name); });
     const auto reportEnd = [this, &clip] { OnComplete(clip.name); };
     // A clip without length is a pose: looping it would only keep frames running.
@@ -79,6 +82,12 @@ const ClipPlayer::Clip& ClipPlayer::Find(std::string_view name) const {
 
 void ClipPlayer::Clip::Apply(float time) const {
     for (const Track& track : tracks) track.Apply(time);
+}
+
+float ClipPlayer::Clip::NextChange(float time) const {
+    float next = INFINITY;
+    for (const Track& track : tracks) next = std::min(next, track.NextChange(time));
+    return next;
 }
 
 }  // namespace host

@@ -43,6 +43,7 @@ private:
         std::vector<Event> events;
 
         void Apply(float time) const;
+        float NextChange(float time) const;
     };
 
     Clip ReadClip(const TemplateNode& element) const;

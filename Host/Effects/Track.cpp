@@ -1,6 +1,7 @@
 #include "Host/Effects/Track.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Host/Base/Strings.h"
 #include "Host/Graphics/Image.h"
@@ -124,6 +125,13 @@ void Track::Apply(float time) const {
     Value value;
     for (size_t i = 0; i < value.size(); ++i) value[i] = Lerp(previous.value[i], next->value[i], progress);
     Set(value);
+}
+
+float Track::NextChange(float time) const {
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    if (next == _keys.end()) return INFINITY;
+    const bool holds = next == _keys.begin() || _property->name == "active" || (next - 1)->value == next->value;
+    return holds ? next->time : time;
 }
 
 void Track::Restore() const {

@@ -20,6 +20,8 @@ public:
 
     float LastKeyTime() const { return _keys.back().time; }
     void Apply(float time) const;
+    /// The first moment from `time` on at which Apply may set another value than at `time`.
+    float NextChange(float time) const;
     /// Puts the property back to what the template gave it.
     void Restore() const;
 

@@ -8,7 +8,7 @@ namespace host {
 
 HOST_COMPONENT(Image);
 
-void Image::SetSprite(Sprite sprite) {
+void Image::SetSprite(const Sprite& sprite) {
     Frame::Change(_shape.sprite, sprite);
 }
 

@@ -9,7 +9,7 @@ namespace host {
 class Image : public Graphic {
 public:
     const Sprite& GetSprite() const { return _shape.sprite; }
-    void SetSprite(Sprite sprite);
+    void SetSprite(const Sprite& sprite);
     void SetTexture(Texture texture) { SetSprite(Sprite::FromTexture(std::move(texture))); }
     /// Gives the object the sprite's natural size.
     void SetNativeSize();

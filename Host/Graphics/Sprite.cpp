@@ -76,8 +76,9 @@ Sprite Sprite::TryLoad(std::string_view name) {
 
 Sprite Sprite::FromTexture(Texture texture) {
     if (!texture) return {};
-    return Sprite(std::make_shared<const Data>(
-        Data{.size = texture.Size(), .hash = texture.Pixels()->id, .texture = std::move(texture)}));
+    const Vec2 size = texture.Size();
+    const size_t hash = texture.Pixels()->id;
+    return Sprite(std::make_shared<const Data>(Data{.size = size, .hash = hash, .texture = std::move(texture)}));
 }
 
 const std::string& Sprite::Name() const {

@@ -92,6 +92,7 @@ void LinearLayoutGroup::Arrange(Axis axis) {
 void LinearLayoutGroup::ArrangeAlong(Axis axis) {
     const std::vector<SceneObject*> members = Members();
     std::vector<SizeWish> wishes;
+    wishes.reserve(members.size());
     for (const SceneObject* child : members) wishes.push_back(WishOf(*child, axis));
     const SizeWish total = SumOf(wishes, _spacing);
 

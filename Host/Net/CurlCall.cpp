@@ -77,7 +77,9 @@ void CurlCall::SetHeadersAndBody() {
     // To libcurl "Name:" removes a header, and "Name;" sends an empty one.
     AddHeaderLine("Accept:");
     AddHeaderLine("Expect:");
-    for (const auto& [name, value] : request.headers) AddHeaderLine(value.empty() ? name + ';' : name + ": " + value);
+    for (const auto& [name, value] : request.headers) {
+        AddHeaderLine(value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value));
+    }
     if (request.method == HttpMethod::Post) {
         AddHeaderLine("Content-Type: " + request.body.mediaType);
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.bytes.size()));

@@ -37,7 +37,7 @@ std::string Quoted(std::string_view name) {
 
 std::string BoundaryFor(const std::vector<HttpBody::Part>& parts) {
     for (int number = 0;; ++number) {
-        const std::string boundary = fmt::format("part-boundary-{:016}", number);
+        std::string boundary = fmt::format("part-boundary-{:016}", number);
         const auto holdsIt = [&](const HttpBody::Part& part) { return part.bytes.find(boundary) != std::string::npos; };
         if (std::none_of(parts.begin(), parts.end(), holdsIt)) return boundary;
     }

@@ -21,6 +21,7 @@ namespace {
 // The program leads a process group of its own, so that ending it also ends whatever it started.
 std::optional<pid_t> Spawn(std::vector<std::string> command, std::optional<int> output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
@@ -99,12 +100,13 @@ bool StartProcess(const std::vector<std::string>& command, Lifetime owner,
         return false;
     }
 
-    AppStatic<WatchList>().processes.emplace_back(*started, [owner, onExit, pid = *started, output = ends[0]] {
+    const auto watch = [owner = std::move(owner), onExit = std::move(onExit), pid = *started, output = ends[0]] {
         PostToMainThread(Lifetime::App(), [owner, onExit, pid, result = AwaitResult(pid, output)] {
             AppStatic<WatchList>().processes.remove_if([pid](const auto& process) { return process.Pid() == pid; });
             if (owner.IsAlive()) onExit(result);
         });
-    });
+    };
+    AppStatic<WatchList>().processes.emplace_back(*started, watch);
     return true;
 }
 

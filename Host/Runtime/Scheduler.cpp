@@ -37,6 +37,7 @@ void Scheduler::SetWaker(std::function<void()> waker) {
 
 void Scheduler::BeginFrame() {
     frameRequested = false;
+    _wakeAtGameTime = _wakeAtRealTime = std::nullopt;
     const std::lock_guard lock(_mutex);
     _posts = std::exchange(_newPosts, {});
     _timers.splice(_timers.end(), _newTimers);
@@ -84,18 +85,27 @@ void Scheduler::Step(RoutineEntry& entry) {
     if (ended) *entry.task.pending = false;
 }
 
+void Scheduler::WakeAfter(double seconds, bool realTime) {
+    const Clock& clock = AppStatic<Clock>();
+    std::optional<double>& wake = realTime ? _wakeAtRealTime : _wakeAtGameTime;
+    // Counted from the frame's own time, which the tweens read.
+    const double due = (realTime ? clock.unscaled : clock.now) + seconds;
+    wake = std::min(due, wake.value_or(due));
+}
+
 std::optional<double> Scheduler::SecondsUntilWork() const {
     const Clock& clock = AppStatic<Clock>();
     const std::lock_guard lock(_mutex);
     if (frameRequested || !_newPosts.empty()) return 0;
 
     std::optional<double> soonest;
+    const auto consider = [&soonest](double wait) { soonest = std::max(0.0, std::min(wait, soonest.value_or(wait))); };
+    if (_wakeAtRealTime) consider(*_wakeAtRealTime - clock.Real());
+    if (_wakeAtGameTime && clock.scale > 0) consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
     for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
         for (const TimerEntry& timer : *timers) {
             if (!timer.task.IsWanted() || (!timer.request.realTime && clock.scale <= 0)) continue;
-            const double wait =
-                timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale;
-            soonest = std::max(0.0, std::min(wait, soonest.value_or(wait)));
+            consider(timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale);
         }
     }
     return soonest;

@@ -31,6 +31,8 @@ public:
     void RunTimers();
     void RunRoutines();
 
+    /// Asks for a frame once that much game or real time has passed. Holds for the current frame only.
+    void WakeAfter(double seconds, bool realTime);
     std::optional<double> SecondsUntilWork() const;
     void Clear();
 
@@ -68,6 +70,8 @@ private:
     std::vector<Posted> _posts;
     std::list<TimerEntry> _timers;
     std::list<RoutineEntry> _routines;
+    std::optional<double> _wakeAtGameTime;
+    std::optional<double> _wakeAtRealTime;
 };
 
 }  // namespace host

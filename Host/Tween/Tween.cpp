@@ -20,6 +20,11 @@ Tween Tween::SetDelay(float seconds) const {
     return *this;
 }
 
+Tween Tween::SetQuietSpans(std::function<double(double)> quietFor) const {
+    if (const auto node = Node()) node->quietFor = std::move(quietFor);
+    return *this;
+}
+
 Tween Tween::SetLoops(int count, LoopType type) const {
     if (const auto node = Node()) {
         node->loops = count == 0 ? 1 : count;

@@ -30,6 +30,9 @@ public:
     Tween SetId(std::string id) const;
     /// Ignores the time scale.
     Tween SetUnscaledTime() const;
+    /// Tells for how long, from a moment of a cycle of this linear tween, its values stay the same, so that no frames
+    /// run meanwhile. `quietFor` gets and returns seconds.
+    Tween SetQuietSpans(std::function<double(double)> quietFor) const;
 
     Tween OnStart(Callback callback) const;
     Tween OnUpdate(Callback callback) const;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <utility>
 
 #include "Host/Runtime/Clock.h"
@@ -25,13 +24,32 @@ void TweenNode::PlayTo(double time) {
         ShowCycle(_cyclesDone++, cycleSeconds, /*rewinding=*/false);
         Run(onStepComplete);
         if (_cyclesDone == loops || loopType != LoopType::Restart || !IsLive()) continue;
-        for (const Child& child : _children | std::views::reverse) child.node->RewindTo(-1);
+        for (auto child = _children.rbegin(); child != _children.rend(); ++child) child->node->RewindTo(-1);
     }
 
     const bool isLast = _cyclesDone == loops;
     if (!isLast) ShowCycle(_cyclesDone, time - delay - (_cyclesDone ? _cyclesDone * cycleSeconds : 0), false);
     Run(onUpdate);
     if (isLast && !std::exchange(_finished, true)) Run(onComplete);
+}
+
+double TweenNode::QuietSecondsAfter(double time) const {
+    if (_finished || !IsLive()) return INFINITY;
+    if (time + Clock::Tolerance < delay) return delay - time;
+    // A yoyo or an eased timeline bends time, and so would need more than the plain sums below.
+    const bool bent = (loopType == LoopType::Yoyo && loops != 1) || (ease != Ease::Linear && !_children.empty());
+    const int cycles = CyclesDoneAt(time);
+    if (onUpdate || cycleSeconds <= 0 || bent || cycles == loops) return 0;
+
+    // The end of a cycle runs callbacks and starts the next one.
+    const double seconds = time - delay - cycles * cycleSeconds;
+    double quiet = cycleSeconds - seconds;
+    if (apply) quiet = std::min(quiet, quietFor && ease == Ease::Linear ? quietFor(seconds) : 0.0);
+    for (const Child& child : _children) {
+        if (quiet <= 0) break;
+        quiet = std::min(quiet, child.node->QuietSecondsAfter(seconds - child.start));
+    }
+    return std::max(quiet, 0.0);
 }
 
 void TweenNode::RewindTo(double time) {
@@ -59,7 +77,9 @@ void TweenNode::ShowCycle(int cycle, double seconds, bool rewinding) {
 
     if (ease != Ease::Linear && seconds > 0) seconds = progress * cycleSeconds;
     if (backwards || rewinding) {
-        for (const Child& child : _children | std::views::reverse) child.node->RewindTo(seconds - child.start);
+        for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+            child->node->RewindTo(seconds - child->start);
+        }
     } else {
         for (size_t i = 0; i < _children.size() && IsLive(); ++i)
             _children[i].node->PlayTo(seconds - _children[i].start);

@@ -23,6 +23,8 @@ public:
 
     /// Goes forward to that time since the node's own start, running the callbacks on the way.
     void PlayTo(double time);
+    /// For how long after that time playing on would change nothing and run no callback; 0 when it can't tell.
+    double QuietSecondsAfter(double time) const;
     void AddChild(double start, std::shared_ptr<TweenNode> child);
     void Kill();
 
@@ -35,6 +37,7 @@ public:
     LoopType loopType = LoopType::Restart;
     std::function<void()> begin;
     std::function<void(float)> apply;
+    std::function<double(double)> quietFor;
     Tween::Callback onStart, onUpdate, onStepComplete, onComplete;
 
     double lastAppendStart = 0;

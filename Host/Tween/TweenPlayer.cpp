@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
+#include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Frame.h"
+#include "Host/Runtime/Scheduler.h"
 #include "Host/Runtime/Time.h"
 
 namespace host {
@@ -43,7 +46,13 @@ void TweenPlayer::Update() {
         TweenNode& node = *_nodes[i];
         if (node.nested || node.paused || !node.IsLive()) continue;
         Advance(node);
-        Frame::Request();
+        // A clip that holds a pose between its keys needs no frames until the next key.
+        const double quiet = node.QuietSecondsAfter(node.elapsed);
+        if (quiet < Clock::FrameSeconds) {
+            Frame::Request();
+        } else {
+            AppStatic<Scheduler>().WakeAfter(quiet, /*realTime=*/node.unscaled);
+        }
     }
     std::erase_if(_nodes, [this](const auto& node) { return IsOver(*node); });
 }

@@ -32,7 +32,9 @@ public:
     }
     ~SilentServer() { close(_socket); }
 
-    std::string Settings() const { return fmt::format("services.game_root = 'http://127.0.0.1:{}'", _port); }
+    std::string Settings(std::string_view root = "game_root") const {
+        return fmt::format("services.{} = 'http://127.0.0.1:{}'", root, _port);
+    }
     bool AwaitRequest() const {
         pollfd waiting{.fd = _socket, .events = POLLIN};
         return poll(&waiting, 1, 30'000) == 1;
@@ -146,6 +148,17 @@ TEST_F(ProgramTest, StopsAtABrokenTableOrDatabaseAndLeavesItAsItWas) {
     host::WriteFileAtomically(database, damaged);
     ExpectRefusal(Run(), database.string());
     EXPECT_EQ(host::ReadFile(database), damaged);
+}
+
+TEST_F(ProgramTest, ReadsTheSettingsFileThatItIsGivenAndBecomesATestBuild) {
+    const SilentServer server;
+    const fs::path settings = Home() / "elsewhere.toml";
+    host::WriteFileAtomically(settings, server.Settings("game_test_root"));
+    ChildProcess game = Run({"--settings", settings, "--test-build"});
+    ASSERT_TRUE(server.AwaitRequest()) << "only a test build uses the test server";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.Output(), "");
 }
 
 TEST_F(ProgramTest, KeepsASecondCopyOutAndQuitsCleanlyOnASignalWithARequestInFlight) {

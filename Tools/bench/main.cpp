@@ -27,7 +27,7 @@ const Row Rows[] = {
     {"OpenLevel", "opening the next level, art already cached", OpenLevel, 16, " ms"},
     {"OpenPanel", "opening any panel, art already cached", OpenPanel, 16, " ms"},
     {"IdleBoard", "CPU on an untouched board, with banner, local server and sound", IdleBoard, 1, "% of a core"},
-    {"IdleHome", "CPU at home, untouched, with the event's owl", IdleHome, std::nullopt, "% of a core"},
+    {"IdleHome", "CPU at home, untouched, with the event's owl", IdleHome, 1, "% of a core"},
     {"Growth", "growth from level 50 to level 500", Growth, 0, " objects"},
 };
 

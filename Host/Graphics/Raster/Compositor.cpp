@@ -47,7 +47,7 @@ struct Compositor::Images {
     Picture target;
 };
 
-Compositor::Compositor(Bitmap& target) : _images(std::make_unique<Images>(View(target, target.Bounds()))) {}
+Compositor::Compositor(Bitmap& target) : _images(std::make_unique<Images>(Images{View(target, target.Bounds())})) {}
 
 Compositor::~Compositor() = default;
 

@@ -33,7 +33,7 @@ void FrameBuffer::ForTilesIn(const PixelRect& area, const Visit& visit) {
 
 std::vector<PixelRect> FrameBuffer::Show(std::span<const Stamp> stamps) {
     Survey(stamps);
-    const std::vector<PixelRect> changed = ChangedAreas();
+    std::vector<PixelRect> changed = ChangedAreas();
     if (changed.empty()) return changed;
 
     _compositor.Restrict(changed);

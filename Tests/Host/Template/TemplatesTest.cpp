@@ -94,5 +94,39 @@ TEST_F(TemplatesTest, AClipPlaysWhileShownReportsItsEventsAndIsUndoneByTheNext) 
     EXPECT_EQ(runtime->SecondsUntilNextFrame(), std::nullopt);
 }
 
+TEST_F(TemplatesTest, ALoopingClipRunsNoFramesWhileItHoldsAPose) {
+    Install({{"TestPose", R"(<ClipPlayer play="blink" loop="true">
+                               <clip name="blink" length="4">
+                                 <track target="Eye" property="pos" ease="Linear" keys="0:0,0 0.5:0,10 1:0,0"/>
+                                 <track target="Lid" property="active" keys="0:0 2:1 2.2:0"/>
+                                 <event time="3" name="wink"/>
+                               </clip>
+                               <Object name="Eye"/>
+                               <Object name="Lid"/>
+                             </ClipPlayer>)"}});
+    ClipPlayer& player = Templates::Instantiate<ClipPlayer>("TestPose");
+    const SceneObject& eye = *player.Object().FindChild("Eye");
+    const SceneObject& lid = *player.Object().FindChild("Lid");
+    int winks = 0;
+    player.OnEvent.Add(this, [&](const std::string&) { ++winks; });
+    const auto wait = [this] { return runtime->SecondsUntilNextFrame().value_or(-1); };
+
+    const std::tuple<double, double, const char*> moments[] = {
+        {0.25, 0, "the eye moves"},   {1.25, 0.75, "until the lid shuts"}, {2.1, 0.1, "until it opens"},
+        {3.1, 0.9, "until the loop"}, {4.25, 0, "the eye moves again"},
+    };
+    double now = 0;
+    for (const auto& [time, expected, what] : moments) {
+        Advance(time - now);
+        now = time;
+        EXPECT_NEAR(wait(), expected, 1e-3) << what;
+    }
+    EXPECT_EQ(winks, 1);
+    EXPECT_NEAR(eye.AnchoredPosition().y, 5, 1e-3);
+    EXPECT_FALSE(lid.IsActiveSelf());
+    Advance(1.8);  // into the second blink
+    EXPECT_TRUE(lid.IsActiveSelf()) << "a leap over a quiet span lands on the key";
+}
+
 }  // namespace
 }  // namespace host
