@@ -22,7 +22,11 @@ void CrossViewTutorial::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid&
     if (IsFreePlay(step)) return CrossViewBase::OnFillInLetterEvent(grid, fillInLetter);
 
     const bool asksForTile = step == TutorialStatus::SelectFirstLetterGrid || step == TutorialStatus::DragSecondGrid;
-    if (!asksForTile || fillInLetter.SortIndex() != 0 || fillInLetter.Letter() != grid.GridData().preferData) return;
+    if (!asksForTile || fillInLetter.SortIndex() != 0 || fillInLetter.Letter() != grid.GridData().preferData) {
+        // A hint passes no gate, and the cell must not keep a tile that stays in the tray.
+        grid.SetFillLetter(nullptr);
+        return grid.UpdateLetterView();
+    }
     AcceptTile(grid, fillInLetter);
     GameViewTutorial::FinishStep(GameView(), step);
     if (CheckGameComplete()) GameFinishEvent(true);
