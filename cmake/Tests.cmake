@@ -24,3 +24,11 @@ sumlace_tests(GameTests FOLDERS Tests/MainGame Tests/Platform Tests/App EXCLUDE 
     LINK TestSupport Harness PkgConfig::Httplib PkgConfig::Zip SQLite::SQLite3)
 add_dependencies(GameTests sumlace)
 sumlace_tests(JourneyTests FOLDERS Tests/Journeys LINK TestSupport Playtest)
+
+# A few monkeys on every run, whose seeds take each side of the three choices in monkeys.sh: a new player and a
+# veteran, online and offline, the product and the test build.
+foreach(seed 0 3 5 6)
+    add_test(NAME Monkey.Seed${seed}
+        COMMAND bash ${PROJECT_SOURCE_DIR}/Tools/playtest/monkeys.sh $<TARGET_FILE:playtest> ${seed} ${seed} 500)
+    set_tests_properties(Monkey.Seed${seed} PROPERTIES ENVIRONMENT JOBS=1 TIMEOUT 600)
+endforeach()

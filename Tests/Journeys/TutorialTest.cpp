@@ -6,7 +6,9 @@ namespace {
 class Tutorial : public BoardTest {
 protected:
     // Offline, so that no ad comes between the levels.
-    Tutorial() : BoardTest({.offline = true}) { StatusUtil::ShowPersonalize.Set(true); }
+    explicit Tutorial(playtest::Options options = {.offline = true}) : BoardTest(std::move(options)) {
+        StatusUtil::ShowPersonalize.Set(true);
+    }
 
     void WaitForGuide() {
         game.Until("ImgTutorialHand");
@@ -93,23 +95,6 @@ TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
 }
 
 // The hint button is hidden in the guided levels, but the developer tools can still send a hint.
-TEST_F(Tutorial, AHintDuringAGuidedStepPutsTheTileOnTheBoardAndNotAlsoInTheTray) {
-    game.Start();
-    WaitForGuide();
-    game.Act([] { host::EventBus::Send<GEvent_Use_Hint>(); });
-    EXPECT_EQ(Tray(), "");
-    EXPECT_EQ(FilledCount(), 1);
-    EXPECT_EQ(Status(), GameStatus::Finish);
-    GoToNextLevel();
-
-    WaitForGuide();
-    game.Act([] { host::EventBus::Send<GEvent_Use_Hint>(); });
-    EXPECT_EQ(Tray(), "5");
-    EXPECT_EQ(FilledCount(), 1);
-    game.Solve();
-    EXPECT_EQ(Status(), GameStatus::Finish);
-}
-
 TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
     game.Start();
     for (int level = 0; level < 2; ++level) {
@@ -133,6 +118,45 @@ TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
     EXPECT_EQ(StatusUtil::ClassicGameHardCount.Get(), 4);
     EXPECT_EQ(StatusUtil::ClassicGameExpertCount.Get(), 1);
     EXPECT_EQ(StatusUtil::ClassicGameHellCount.Get(), 1);
+}
+
+class TutorialOfATester : public Tutorial {
+protected:
+    TutorialOfATester() : Tutorial({.testBuild = true, .offline = true}) {}
+
+    void StartAutoSolve() {
+        game.Tap("BtnCheatSetting");
+        game.Until("BtnCheatAutoSolve");
+        game.Tap("BtnCheatAutoSolve");
+    }
+    void WaitForTheFinish() {
+        game.Until([] { return Status() == GameStatus::Finish; }, "the hints to solve the level");
+    }
+};
+
+// A hint passes none of the guide's gates. Turned away, it must leave the tile in the tray and the cell empty.
+TEST_F(TutorialOfATester, AutoSolveKeepsToTheGuidedStepsAndEndsBothLevels) {
+    game.Start();
+    WaitForGuide();
+    StartAutoSolve();
+    game.Wait(3);
+    EXPECT_EQ(Tray(), "2");
+    EXPECT_EQ(FilledCount(), 0);
+    EXPECT_FALSE(game.Has("ImgToast")) << game.TextOf("ImgToast");
+    EXPECT_TRUE(game.CanTap("tile:0"));
+
+    game.Tap("cell:0,2");
+    WaitForTheFinish();
+    EXPECT_EQ(Tray(), "");
+    GoToNextLevel();
+
+    WaitForGuide();
+    StartAutoSolve();
+    WaitForTheFinish();
+    EXPECT_FALSE(game.Has("ImgToast"));
+    GoToNextLevel();
+    EXPECT_EQ(StatusUtil::ClassicGameIndex.Get(), 2);
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 1");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Tools/playtest/Monkey.h"
 
+#include <ostream>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Strings.h"
@@ -59,21 +61,31 @@ void Monkey::Act() {
     struct Choice {
         size_t weight;
         void (Monkey::*act)();
+        const char* name;
     };
     static constexpr Choice Choices[] = {
-        {430, &Monkey::TapControl},  {50, &Monkey::DoubleTapControl},
-        {40, &Monkey::TapAnywhere},  {90, &Monkey::DragControl},
-        {30, &Monkey::DragAnywhere}, {15, &Monkey::InterruptDrag},
-        {15, &Monkey::Scroll},       {30, &Monkey::Type},
-        {215, &Monkey::Pause},       {20, &Monkey::ToggleFocus},
-        {60, &Monkey::SolveBoard},   {2, &Monkey::SkipDays},
-        {3, &Monkey::Restart},
+        {430, &Monkey::TapControl, "tap a control"},
+        {50, &Monkey::DoubleTapControl, "double-tap a button"},
+        {40, &Monkey::TapAnywhere, "tap anywhere"},
+        {90, &Monkey::DragControl, "drag a control"},
+        {30, &Monkey::DragAnywhere, "drag anywhere"},
+        {15, &Monkey::InterruptDrag, "interrupt a drag"},
+        {15, &Monkey::Scroll, "scroll"},
+        {30, &Monkey::Type, "type"},
+        {215, &Monkey::Pause, "pause"},
+        {20, &Monkey::ToggleFocus, "leave the app and come back"},
+        {60, &Monkey::SolveBoard, "solve the board"},
+        {2, &Monkey::SkipDays, "skip days"},
+        {3, &Monkey::Restart, "restart"},
     };
     size_t total = 0;
     for (const Choice& choice : Choices) total += choice.weight;
     size_t ticket = Below(total);
     for (const Choice& choice : Choices) {
-        if (ticket < choice.weight) return (this->*choice.act)();
+        if (ticket < choice.weight) {
+            if (_trace) *_trace << choice.name << ", showing " << ShownPanels() << '\n';
+            return (this->*choice.act)();
+        }
         ticket -= choice.weight;
     }
 }
@@ -159,15 +171,24 @@ void Monkey::Restart() {
     _driver.Restart();
 }
 
+// The way home may be long, as through the two guided levels of a player whose data was just erased: a solved level
+// shows that it leads somewhere, and the patience starts again.
 void Monkey::FindTheWayHome() {
     constexpr int Patience = 400;
-    for (int step = 0; step < Patience; ++step) {
+    constexpr int LongestWay = 4 * Patience;
+    if (_trace) *_trace << "find the way home, showing " << ShownPanels() << '\n';
+    bool wasSolved = false;
+    for (int step = 0, lastProgress = 0; step - lastProgress < Patience && step < LongestWay; ++step) {
         if (host::Application::IsQuitRequested()) _driver.Restart();
         if (_driver.CanTap("PanelHome/BtnRelax")) return;
+        const bool isSolved = GameManager::Instance().CurGameStatus() == GameStatus::Finish;
+        if (isSolved && !wasSolved) lastProgress = step;
+        wasSolved = isSolved;
 
         const char* exits[] = {"BtnAdClose", "BtnClose", "BtnHome", "BtnBack"};
         const char* exit = exits[Below(std::size(exits))];
         if (_driver.CanTap(exit)) {
+            if (_trace) *_trace << "  home by " << exit << '\n';
             _driver.Tap(exit);
         } else if (step % 4 == 3) {
             SolveBoard();
@@ -187,7 +208,10 @@ host::Vec2 Monkey::AnyPoint() {
 host::Vec2 Monkey::PointOnAny(const Objects& objects) {
     for (Objects untried = objects; !untried.empty();) {
         std::swap(untried[Below(untried.size())], untried.back());
-        if (IsReachable(*untried.back())) return untried.back()->ScreenRect().Center();
+        if (IsReachable(*untried.back())) {
+            if (_trace) *_trace << "  on " << untried.back()->Path() << '\n';
+            return untried.back()->ScreenRect().Center();
+        }
         untried.pop_back();
     }
     return AnyPoint();

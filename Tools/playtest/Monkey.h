@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ class Driver;
 /// home screen, so a screen that can't be left is a Failure, as an exception out of the game is.
 class Monkey {
 public:
-    Monkey(Driver& driver, uint32_t seed) : _driver(driver), _random(seed) {}
+    /// With a trace, each action, the screen it began on and what it aimed at are written there.
+    Monkey(Driver& driver, uint32_t seed, std::ostream* trace = nullptr)
+        : _driver(driver), _random(seed), _trace(trace) {}
 
     void Play(int actions);
 
@@ -46,6 +49,7 @@ private:
 
     Driver& _driver;
     std::mt19937 _random;
+    std::ostream* _trace;
 };
 
 }  // namespace sumlace::playtest

@@ -1,6 +1,7 @@
 #include "Tools/playtest/Script.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "Host/Base/Json.h"
 #include "Host/Base/Strings.h"
@@ -53,8 +54,12 @@ void Drag(Call& call) {
 }
 
 void PlayMonkey(Call& call) {
-    Monkey monkey(call.driver, call.Number<int>());
-    monkey.Play(call.Number<int>());
+    const int seed = call.Number<int>();
+    const int actions = call.Number<int>();
+    const bool traced = !call.rest.empty();
+    if (traced && call.Word() != "trace") throw Failure("the third argument of monkey can only be \"trace\"");
+    Monkey monkey(call.driver, seed, traced ? &std::cerr : nullptr);
+    monkey.Play(actions);
 }
 
 struct Command {

@@ -70,6 +70,7 @@ void CellCrossGrid::FillInLetter(CellLetterGrid* letterGrid, bool invokeOutEvent
         SetFillLetter(letterGrid);
         // The lines are judged first, as the animation shows the verdict.
         _controller->OnFillInLetterEvent(*this, *letterGrid);
+        if (FillLetter() != letterGrid) return;  // turned away, and the tile never left the tray
         _controller->AnimationController().LetterFillInGrid(*letterGrid, *this);
     }
 }

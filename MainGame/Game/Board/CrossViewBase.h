@@ -88,6 +88,7 @@ public:
     /// Frames the cell that a dragged tile would drop into; null when there is none.
     void ShowDragTargetGrid(const CellCrossGrid* grid);
     virtual void OnSelectGridEvent(CellCrossGrid* selectGrid) { SetSelectGrid(selectGrid); }
+    /// The cell has just recorded the tile. A board that doesn't take this move clears the record again.
     virtual void OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid& fillInLetter);
     virtual void OnFillOutLetterEvent(CellCrossGrid& grid, CellLetterGrid* fillOutLetter, bool checkConnection);
     virtual void OnLetterDragStartEvent(CellLetterGrid&) { SetSelectGrid(nullptr); }

@@ -22,12 +22,13 @@ void CrossViewTutorial::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid&
     if (IsFreePlay(step)) return CrossViewBase::OnFillInLetterEvent(grid, fillInLetter);
 
     const bool asksForTile = step == TutorialStatus::SelectFirstLetterGrid || step == TutorialStatus::DragSecondGrid;
-    const bool isAsked =
-        asksForTile && fillInLetter.SortIndex() == 0 && fillInLetter.Letter() == grid.GridData().preferData;
-    // Input lets no other tile in, but the developer tools' hints pass the gates, and the cell holds the tile by now:
-    // the tray must know it, or the tile would be on the board and in the tray at once.
+    if (!asksForTile || fillInLetter.SortIndex() != 0 || fillInLetter.Letter() != grid.GridData().preferData) {
+        // A hint passes no gate, and the cell must not keep a tile that stays in the tray.
+        grid.SetFillLetter(nullptr);
+        return grid.UpdateLetterView();
+    }
     AcceptTile(grid, fillInLetter);
-    if (isAsked) GameViewTutorial::FinishStep(GameView(), step);
+    GameViewTutorial::FinishStep(GameView(), step);
     if (CheckGameComplete()) GameFinishEvent(true);
 }
 
