@@ -3,9 +3,11 @@
 #include <any>
 
 #include "Host/Base/AppStatic.h"
+#include "Host/Base/Log.h"
 #include "Host/Base/Signal.h"
 
 /// The typed event bus. A record's handlers run at once, in the order they were registered. Main thread only.
+/// An exception out of one handler is logged, and the others still hear the record, as does the sender.
 namespace host::EventBus {
 namespace detail {
 
@@ -22,11 +24,17 @@ struct Channel {
     std::vector<Registration> registrations;
 };
 
+template <class Record>
+std::function<void(const Record&)> Guard(std::function<void(const Record&)> handler) {
+    return
+        [handler = std::move(handler)](const Record& record) { Guarded("an event handler", [&] { handler(record); }); };
+}
+
 }  // namespace detail
 
 template <class Record>
 void Register(Lifetime owner, std::function<void(const Record&)> handler) {
-    AppStatic<detail::Channel<Record>>().handlers.Add(std::move(owner), std::move(handler));
+    AppStatic<detail::Channel<Record>>().handlers.Add(std::move(owner), detail::Guard(std::move(handler)));
 }
 
 /// `Register(this, &GameManager::OnPause)`. Registered twice, it runs twice.
@@ -34,7 +42,9 @@ template <class Receiver, class Base, class Record>
 void Register(Receiver* receiver, void (Base::*method)(const Record&)) {
     auto& channel = AppStatic<detail::Channel<Record>>();
     std::erase_if(channel.registrations, [](const auto& entry) { return !entry.receiver.IsAlive(); });
-    channel.registrations.push_back({receiver, method, channel.handlers.Add(receiver, method)});
+    const auto handler =
+        detail::Guard<Record>([receiver, method](const Record& record) { (receiver->*method)(record); });
+    channel.registrations.push_back({receiver, method, channel.handlers.Add(receiver, handler)});
 }
 
 /// Removes one registration of that receiver and method.

@@ -114,6 +114,15 @@ TEST_F(RuntimeTest, AnExceptionOutOfOneTimerSparesTheNext) {
     EXPECT_EQ(TakeLog(LogType::Exception).size(), 1u);
 }
 
+TEST_F(RuntimeTest, AnExceptionOutOfOneBusHandlerSparesTheOthersAndTheSender) {
+    EventBus::Register<Ping>(this, [](const Ping&) { throw std::runtime_error("broken"); });
+    EventBus::Register(this, &RuntimeTest::OnPingToo);
+    EventBus::Send<Ping>();
+    trace += 's';
+    EXPECT_EQ(trace, "ts");
+    EXPECT_EQ(TakeLog(LogType::Exception), std::vector<std::string>{"broken"});
+}
+
 TEST_F(RuntimeTest, TheBusKeepsOrderAndUnregistersOneEqualHandler) {
     EventBus::Register(this, &RuntimeTest::OnPing);
     EventBus::Register(this, &RuntimeTest::OnPingToo);
