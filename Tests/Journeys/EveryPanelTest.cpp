@@ -1,10 +1,12 @@
 // These tests find new templates, sprites and panel classes by themselves.
 
 #include <algorithm>
+#include <string_view>
 
 #include "Host/Graphics/Sprite.h"
 #include "Host/Graphics/Text.h"
 #include "Host/Runtime/Resources.h"
+#include "MainGame/Data/Language/GLanguageKey.h"
 #include "MainGame/Data/Theme/ThemeType.h"
 #include "MainGame/UI/Panel/PanelCatalog.h"
 #include "MainGame/UI/Panel/UIKit.h"
@@ -35,41 +37,74 @@ TEST_F(EveryAssetTest, EverySpriteLoadsAndHasASize) {
     }
 }
 
-class EveryPanelTest : public GameTest, public ::testing::WithParamInterface<std::string> {
-protected:
-    void OpenReadAndClose() {
-        StartAtHome();
-        game.Open(GetParam());
-        const host::Handle<UIPanel> panel = UIKit::Table().Find({.GameObjName = GetParam()});
-        ASSERT_TRUE(panel);
-        game.Wait(2);
-        if (!panel) return;  // some leave by themselves
+// A text key shown as it stands means the key has no text in the language.
+bool ShowsARawKey(const std::string& drawn) {
+#define SUMLACE_LIST_KEY(name) GLanguageKey::name,
+    static const std::vector<std::string_view> keys{SUMLACE_TEXT_KEYS(SUMLACE_LIST_KEY)};
+#undef SUMLACE_LIST_KEY
+    return std::ranges::any_of(keys, [&](std::string_view key) { return drawn.find(key) != drawn.npos; });
+}
 
-        for (const host::Text* text : panel->Object().GetAllInChildren<host::Text>()) {
-            if (!text->IsRunning()) continue;
-            const bool isCut = text->DrawnText().ends_with("...") && !text->GetText().ends_with("...");
-            EXPECT_FALSE(isCut) << text->Object().Path() << " cuts off: " << text->GetText();
-            EXPECT_FALSE(text->HasMissingGlyphs()) << text->Object().Path();
-        }
+/// Opens one panel over the game at home and reads every text on it, then closes it again.
+void OpenReadAndClose(playtest::Driver& game, const std::string& panelName) {
+    SCOPED_TRACE(panelName);
+    game.Open(panelName);
+    const host::Handle<UIPanel> panel = UIKit::Table().Find({.GameObjName = panelName});
+    ASSERT_TRUE(panel);
+    game.Wait(2);
+    if (!panel) return;  // some leave by themselves
 
-        game.Act([&] { panel->CloseSelf(); });
-        game.Wait(2);
-        EXPECT_FALSE(panel);
+    for (const host::Text* text : panel->Object().GetAllInChildren<host::Text>()) {
+        if (!text->IsRunning()) continue;
+        const std::string drawn = text->DrawnText();
+        const bool isCut = drawn.ends_with("...") && !text->GetText().ends_with("...");
+        EXPECT_FALSE(isCut) << text->Object().Path() << " cuts off: " << text->GetText();
+        EXPECT_FALSE(text->HasMissingGlyphs()) << text->Object().Path() << " misses glyphs: " << drawn;
+        EXPECT_FALSE(ShowsARawKey(drawn)) << text->Object().Path() << " shows a text key: " << drawn;
     }
-};
+
+    game.Act([&] { panel->CloseSelf(); });
+    game.Wait(2);
+    EXPECT_FALSE(panel);
+}
+
+class EveryPanelTest : public GameTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryPanelTest, OpensAndCloses) {
-    OpenReadAndClose();
+    StartAtHome();
+    OpenReadAndClose(game, GetParam());
 }
 
 TEST_P(EveryPanelTest, OpensDarkAndInALanguageOfLongWords) {
     StatusUtil::ThemeSelect.Set(static_cast<int>(ThemeType::ThemeDark));
     StatusUtil::CurLanguage.Set(GLanguage::German);
-    OpenReadAndClose();
+    StartAtHome();
+    OpenReadAndClose(game, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryPanelTest, ::testing::ValuesIn(PanelCatalog::Names()),
                          [](const auto& info) { return info.param; });
+
+// One start for each language keeps the run short; each panel is closed before the next one opens.
+class EveryLanguageTest : public GameTest, public ::testing::WithParamInterface<GLanguage> {};
+
+TEST_P(EveryLanguageTest, EveryPanelOpensDarkWithItsTextsWholeAndTranslated) {
+    StatusUtil::ThemeSelect.Set(static_cast<int>(ThemeType::ThemeDark));
+    StatusUtil::CurLanguage.Set(GetParam());
+    StartAtHome();
+    for (const std::string& panelName : PanelCatalog::Names()) OpenReadAndClose(game, panelName);
+}
+
+std::vector<GLanguage> EveryLanguage() {
+    std::vector<GLanguage> languages;
+    for (const host::EnumEntry& entry : host::EnumEntries<GLanguage>()) {
+        if (entry.value != static_cast<int>(GLanguage::None)) languages.push_back(static_cast<GLanguage>(entry.value));
+    }
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EveryLanguageTest, ::testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return host::EnumName(info.param); });
 
 }  // namespace
 }  // namespace sumlace
