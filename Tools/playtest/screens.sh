@@ -75,6 +75,7 @@ run_job() {
 
 export -f shoot run_job
 export playtest
+# shellcheck disable=SC2016 # run_job expands its argument itself
 jobs_list | xargs -P "${JOBS:-4}" -d '\n' -I {} bash -c 'run_job "$1"' _ {}
 
 # Contact sheets, to look at many shots at once: the four looks of each shot side by side, and the five languages.
