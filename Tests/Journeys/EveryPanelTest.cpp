@@ -1,6 +1,7 @@
 // These tests find new templates, sprites and panel classes by themselves.
 
 #include <algorithm>
+#include <ostream>
 #include <string_view>
 
 #include "Host/Graphics/Sprite.h"
@@ -13,6 +14,12 @@
 #include "Tests/Journeys/GameTest.h"
 
 namespace sumlace {
+
+// Names the language in the list of tests.
+[[maybe_unused]] static void PrintTo(GLanguage language, std::ostream* out) {
+    *out << host::EnumName(language);
+}
+
 namespace {
 
 using EveryAssetTest = GameTest;
