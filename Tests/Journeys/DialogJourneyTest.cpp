@@ -12,12 +12,10 @@ namespace {
 
 class DialogJourney : public GameTest {
 protected:
-    void StartWithUpdate(int forced) {
+    void StartWithUpdate(int forced, const std::string& text = "<b>New</b>") {
         const auto file = host::Application::DataFolder() / "offer.json";
-        host::WriteFileAtomically(file,
-                                  R"({"UPDATE_WINDOW": {"upgdate_to_version": "9.0.0", "update_text": "<b>New</b>",
-                                  "forced_updating": )" +
-                                      std::to_string(forced) + "}}");
+        host::WriteFileAtomically(file, R"({"UPDATE_WINDOW": {"upgdate_to_version": "9.0.0", "update_text": ")" + text +
+                                            R"(", "forced_updating": )" + std::to_string(forced) + "}}");
         game.LaunchOptions().beforeStart = [file] {
             host::Settings::Override("services.remote_config_file", file.string());
         };
@@ -46,6 +44,23 @@ TEST_F(DialogJourney, AnOptionalUpdateCanBeDismissed) {
     StartWithUpdate(0);
     game.Tap("PanelPopUpdate/BtnClose");
     EXPECT_TRUE(game.CanTap("BtnRelax"));
+}
+
+TEST_F(DialogJourney, TheUpdateNoteGetsTheHeightItNeedsUpToABoxThatKeepsTheButtonOnTheScreen) {
+    std::string longNote;
+    for (int sentence = 0; sentence < 40; ++sentence) longNote += "More puzzles and a new event. ";
+    const struct {
+        std::string note;
+        float minHeight, maxHeight;
+    } cases[] = {{"A new version is here.", 40, 80}, {longNote, 300, 300}};
+    for (const auto& [note, minHeight, maxHeight] : cases) {
+        SCOPED_TRACE(note.size());
+        StartWithUpdate(0, note);
+        EXPECT_GE(SizeOf("RTContent").y, minHeight);
+        EXPECT_LE(SizeOf("RTContent").y, maxHeight);
+        EXPECT_TRUE(game.CanTap("BtnUpdate"));
+        game.Quit();
+    }
 }
 
 TEST_F(DialogJourney, APushRewardIsPaidOnceHoweverOftenItIsTapped) {

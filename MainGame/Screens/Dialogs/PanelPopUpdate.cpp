@@ -1,5 +1,7 @@
 #include "MainGame/Screens/Dialogs/PanelPopUpdate.h"
 
+#include <algorithm>
+
 #include "MainGame/Core/Sound/SoundManager.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Screens/Common/WebPage.h"
@@ -7,6 +9,10 @@
 
 namespace sumlace {
 namespace {
+
+// The room that the card gives the note: its width, and the most height before the text shrinks.
+constexpr float ContentWidth = 788;
+constexpr float MaxContentHeight = 300;
 
 PanelPopUpdateData SampleData() {
     return {.FirebaseUpdateInfo = {.UpdateText = "A new version is here, with more puzzles and a new event.",
@@ -20,6 +26,7 @@ SUMLACE_PANEL(PanelPopUpdate, SampleData);
 
 void PanelPopUpdate::Bind(host::Binder& bind) {
     Panel::Bind(bind);
+    bind("RTContent", _rtContent);
     bind("TextContent", _textContent);
     bind("BtnUpdate", _btnUpdate);
 }
@@ -32,6 +39,9 @@ void PanelPopUpdate::OnInit() {
 void PanelPopUpdate::OnOpen() {
     const auto& update = Data().FirebaseUpdateInfo;
     _textContent->RefreshTextContent(update.UpdateText);
+    // A short note sits close under the picture, as the texts of the other popups do; a long one gets the whole box.
+    const float needed = _textContent->Measure(update.UpdateText, _textContent->FontSize(), ContentWidth).y;
+    _rtContent->SetSize(host::Vertical, std::min(needed, MaxContentHeight));
     PopBase().BtnClose->SetActive(update.CanClose);
 }
 

@@ -16,6 +16,7 @@ private:
     void OnBtnCloseClick();
     void OnVersionUpgradeClick();
 
+    host::Handle<host::SceneObject> _rtContent;
     host::Handle<TextCommon> _textContent;
     host::Handle<BtnCommon> _btnUpdate;
 };
