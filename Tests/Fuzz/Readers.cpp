@@ -11,6 +11,7 @@
 #include "Host/Runtime/Runtime.h"
 #include "MainGame/Ads/VynSdk/Bridges/VynSdkCallbacks.h"
 #include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Items/UserInfoData.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Levels/FileManager.h"
@@ -40,15 +41,22 @@ class FreshRuntime {
 public:
     explicit FreshRuntime(const std::function<void(const fs::path& dataFolder)>& prepare = {}) {
         static host::TemporaryFolder folder;
-        const fs::path data = folder.Path() / "data";
-        fs::remove_all(data);
-        fs::create_directories(data);
-        if (prepare) prepare(data);
+        _options.dataFolder = folder.Path() / "data";
+        fs::remove_all(_options.dataFolder);
+        fs::create_directories(_options.dataFolder);
+        if (prepare) prepare(_options.dataFolder);
         host::Log::SetEnabled(false);
-        _runtime.emplace(host::RuntimeOptions{.dataFolder = data, .virtualUnixTime = 1749988800});
+        Restart();
+    }
+
+    /// Quits and starts again on the same data.
+    void Restart() {
+        _runtime.reset();
+        _runtime.emplace(_options);
     }
 
 private:
+    host::RuntimeOptions _options{.virtualUnixTime = 1749988800};
     std::optional<host::Runtime> _runtime;
 };
 
@@ -115,7 +123,7 @@ void ReadSavedBoard(std::string_view text) {
     ExpectPlayable(board);
 }
 
-// The whole save file, read through every saved key.
+// The whole save file, read through every saved key. Whatever it held, what the game writes next must last.
 void ReadSaveFile(std::string_view bytes) {
     FreshRuntime runtime([&](const fs::path& data) { host::WriteFileAtomically(data / "save.json", bytes); });
 #define SUMLACE_READ_KEY(Type, Name, Default) \
@@ -123,8 +131,18 @@ void ReadSaveFile(std::string_view bytes) {
     (void)StatusUtil::GetJson(#Name);
     SUMLACE_SAVED_KEYS(SUMLACE_READ_KEY)
 #undef SUMLACE_READ_KEY
-    LevelManager::Instance().UpdateCacheLevelData();
+    (void)UserInfoData::FromJson(host::ParseJson(StatusUtil::UserInfoData.Get()).value_or(host::Json()));
+    // What the game makes of the saved progress when it starts, and when a level is done.
+    LevelManager& levels = LevelManager::Instance();
+    levels.Init();
+    (void)levels.CheckCacheDataAvailable();
+    (void)levels.GetTotalGameCompleteCount();
+    (void)levels.GetNextGameLevelInfo(ChangeLevelWay::NextLevel, /*updateCurrent=*/false);
+
     StatusUtil::Coin.Add(1);
+    const int coins = StatusUtil::Coin.Get();
+    runtime.Restart();
+    Expect(StatusUtil::Coin.Get() == coins, "a saved value was lost");
 }
 
 void ReadPackConfig(const EventSectionConfig& config, const fs::path& folder) {
@@ -174,12 +192,13 @@ void ReadGameServerReply(const std::string& body, int status) {
     NetworkTool::detail::ReadReply({.status = status, .body = body}, record);
 }
 
+// Any exception fails the attempt, as in NetworkUtil.
 template <class Record>
 void ReadServiceReply(const std::string& body) {
     try {
         Record record;
         record.Read(ReadJsonObject(body));
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -203,7 +222,8 @@ void ReadPushMessage(std::string_view bytes) {
     const std::optional<FirebaseMessage> message = platform::PushInbox::ParseMessage(bytes);
     if (!message) return;
     if (const std::optional<TextDic> parameters = FireBasePushManager::PassThroughParams(message->data)) {
-        (void)FireBasePushManager::RewardCoins(*parameters);
+        const std::optional<int> coins = FireBasePushManager::RewardCoins(*parameters);
+        Expect(!coins || *coins > 0, "a gift takes coins away");
         if (const std::string* address = FindParam(*parameters, "params")) (void)FireBasePushManager::IsUrl(*address);
     }
 }

@@ -13,8 +13,14 @@ reader=${1:?"which reader? LevelFile SavedBoard SaveFile EventPack ServerReply P
 seconds=${2:-180}
 jobs=${3:-1}
 
-cmake --preset fuzz --log-level=WARNING >/dev/null
-cmake --build --preset fuzz -j 4 --target "fuzz-$reader"
+# Two fuzzers may start at once, and must not build in the same folder together.
+mkdir -p build/fuzz
+(
+    flock 9
+    cmake --preset fuzz --log-level=WARNING >/dev/null
+    cmake --build --preset fuzz -j 4 --target Fuzzers
+) 9>build/fuzz/.build-lock
+export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer-16 || command -v llvm-symbolizer || true)}
 
 corpus=build/fuzz/corpus/$reader
 findings=build/fuzz/findings/$reader

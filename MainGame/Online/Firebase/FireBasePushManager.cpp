@@ -99,6 +99,7 @@ void FireBasePushManager::HandlePushMsg(const TextDic& data) {
 
 std::optional<int> FireBasePushManager::RewardCoins(const TextDic& data) {
     const std::optional<int> coins = WholeNumber(TextOf(data, "coin", "0"));
+    if (coins < 0) return std::nullopt;  // a gift that takes coins away is none
     return coins == 0 ? DefaultRewardCoins : coins;
 }
 
