@@ -20,7 +20,7 @@ sumlace_layer(TestSupport Tests/Support PUBLIC Host GTest::gtest)
 sumlace_tests(HostTests FOLDERS Tests/Host LINK TestSupport PkgConfig::Httplib PkgConfig::Sdl PkgConfig::Drawing
     OpenSSL::SSL)
 sumlace_tests(RulesTests FOLDERS Tests/MainGame/Game/Rules Tests/Tools LINK LevelGen SoundGen)
-sumlace_tests(GameTests FOLDERS Tests/MainGame Tests/Platform Tests/App EXCLUDE Tests/MainGame/Game/Rules
+sumlace_tests(GameTests FOLDERS Tests/MainGame Tests/Platform Tests/App Tests/Fuzz EXCLUDE Tests/MainGame/Game/Rules
     LINK TestSupport Harness PkgConfig::Httplib PkgConfig::Zip SQLite::SQLite3)
 add_dependencies(GameTests sumlace)
 sumlace_tests(JourneyTests FOLDERS Tests/Journeys LINK TestSupport Playtest)

@@ -11,6 +11,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+# The fuzzers of the readers of outside data (Tests/Fuzz, Tools/fuzz/run.sh). Everything is built with coverage and the
+# sanitizers then, so it has a build folder of its own (the "fuzz" preset).
+option(SUMLACE_FUZZ "Build the fuzzers; needs clang" OFF)
+if(SUMLACE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        message(FATAL_ERROR "The fuzzers need clang: configure with the fuzz preset")
+    endif()
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

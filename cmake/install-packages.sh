@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs those packages of packages.txt that are missing. Anywhere but on Debian it only names them.
+# Installs those packages of packages.txt (or of the list named first) that are missing. Anywhere but on Debian it
+# only names them.
 set -euo pipefail
-mapfile -t packages < <(grep -vE '^(#|$)' "$(dirname "$0")/../packages.txt")
+mapfile -t packages < <(grep -vE '^(#|$)' "${1:-$(dirname "$0")/../packages.txt}")
 
 if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian, so nothing is installed. The build needs your system's equivalents of:"

@@ -29,7 +29,13 @@ std::string RegistrationToken() {
 std::optional<FirebaseMessage> ReadMessage(const fs::path& file) {
     std::error_code error;
     if (fs::file_size(file, error) > MaxMessageBytes) return std::nullopt;
-    const std::optional<host::Json> json = host::ParseJson(host::ReadFile(file).value_or(""));
+    return PushInbox::ParseMessage(host::ReadFile(file).value_or(""));
+}
+
+}  // namespace
+
+std::optional<FirebaseMessage> PushInbox::ParseMessage(std::string_view text) {
+    const std::optional<host::Json> json = host::ParseJson(text);
     if (!json || !json->is_object()) return std::nullopt;
 
     const auto textOf = [](const host::Json& object, const char* name) {
@@ -43,8 +49,6 @@ std::optional<FirebaseMessage> ReadMessage(const fs::path& file) {
     }
     return message;
 }
-
-}  // namespace
 
 fs::path PushInbox::Folder() {
     return ServiceData::Folder() / "PushInbox";

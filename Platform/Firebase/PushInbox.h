@@ -12,6 +12,8 @@ namespace platform {
 class PushInbox : public sumlace::CloudMessagingSdk {
 public:
     static std::filesystem::path Folder();
+    /// The text of one file; nothing when it is no message.
+    static std::optional<sumlace::FirebaseMessage> ParseMessage(std::string_view text);
 
     void Subscribe(std::function<void(const std::string& token)> onToken,
                    std::function<void(const sumlace::FirebaseMessage&)> onMessage) override;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Host/Base/JsonFwd.h"
@@ -38,7 +40,18 @@ struct Key {
 
     T Get() const { return Load<T>(name, defaultValue()); }
     void Set(const T& value) const { Save<T>(name, value); }
-    void Add(const T& amount) const { Set(Get() + amount); }
+    /// A whole number stops at its limits: the file may hold anything, and a counter mustn't wrap around.
+    void Add(const T& amount) const {
+        if constexpr (std::is_integral_v<T>) {
+            T sum;
+            if (__builtin_add_overflow(Get(), amount, &sum)) {
+                sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+            }
+            Set(sum);
+        } else {
+            Set(Get() + amount);
+        }
+    }
 };
 
 #define SUMLACE_DEFINE_KEY(Type, Name, Default) inline constexpr Key<Type> Name{#Name, StatusConfig::Name};

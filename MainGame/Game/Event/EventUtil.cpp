@@ -13,23 +13,6 @@
 namespace sumlace::EventUtil {
 namespace {
 
-struct RequestEventInfoResponseData : NetworkTool::ResponseData {
-    void Read(const host::Json& body) override {
-        const host::Json* list = ArrayMember(body, "activities");
-        if (!list) return;
-        for (const host::Json& entry : *list) {
-            RequestEventInfoResponseDataInfo& event = activities.emplace_back();
-            ReadMember(entry, "name", event.name);
-            ReadMember(entry, "resource", event.resource);
-            ReadMember(entry, "id", event.id);
-            ReadMember(entry, "size", event.size);
-            ReadMember(entry, "enable", event.enable);
-        }
-    }
-
-    EventList activities;
-};
-
 /// The path of the archive, or "" with a line in the log.
 std::string StoreZip(const host::HttpResponse& response, const std::string& zipName, int size) {
     try {
@@ -46,6 +29,19 @@ std::string StoreZip(const host::HttpResponse& response, const std::string& zipN
 }
 
 }  // namespace
+
+void RequestEventInfoResponseData::Read(const host::Json& body) {
+    const host::Json* list = ArrayMember(body, "activities");
+    if (!list) return;
+    for (const host::Json& entry : *list) {
+        RequestEventInfoResponseDataInfo& event = activities.emplace_back();
+        ReadMember(entry, "name", event.name);
+        ReadMember(entry, "resource", event.resource);
+        ReadMember(entry, "id", event.id);
+        ReadMember(entry, "size", event.size);
+        ReadMember(entry, "enable", event.enable);
+    }
+}
 
 std::string RequestEventInfoUrl() {
     return GameConfig::MAIN_URL() + "api/activity";

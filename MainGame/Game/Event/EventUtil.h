@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Runtime/Routine.h"
+#include "MainGame/Online/Net/NetworkTool.h"
 
 /// The two requests of the timed events: the list, and a pack. Callbacks run on the main thread.
 namespace sumlace::EventUtil {
@@ -20,6 +21,13 @@ struct RequestEventInfoResponseDataInfo {
     int enable = 0;  ///< Only 1 counts.
 };
 using EventList = std::vector<RequestEventInfoResponseDataInfo>;
+
+/// The server's reply to the list request.
+struct RequestEventInfoResponseData : NetworkTool::ResponseData {
+    void Read(const host::Json& body) override;
+
+    EventList activities;
+};
 
 std::string RequestEventInfoUrl();
 /// Calls back only when the server has answered with a list.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Rules/GameTypes.h"
 
@@ -24,6 +26,15 @@ constexpr const StatusUtil::Key<int>* CompletedCounter(GameType gameType) {
         case GameType::Challenge: return &StatusUtil::ChallengeGameCount;
         default: return nullptr;
     }
+}
+
+/// More levels than anybody completes. A save file may be edited to hold any number, and below this the sums of the
+/// counters and the number of the next level still fit an int.
+inline constexpr int MaxCompletedCount = 100'000'000;
+
+/// A saved count as the game reckons with it.
+inline int ReadCompleted(const StatusUtil::Key<int>& counter) {
+    return std::clamp(counter.Get(), 0, MaxCompletedCount);
 }
 
 /// Adds one to the count of a difficulty or a ladder, if it has one.

@@ -21,12 +21,12 @@ GameLevelInfoPtr LevelOfSavedProgress() {
 }
 
 int RelaxDifficultiesCompleted() {
-    return StatusUtil::ClassicGameEasyCount.Get() + StatusUtil::ClassicGameNormalCount.Get();
+    return ReadCompleted(StatusUtil::ClassicGameEasyCount) + ReadCompleted(StatusUtil::ClassicGameNormalCount);
 }
 
 int ChallengeDifficultiesCompleted() {
-    return StatusUtil::ClassicGameHardCount.Get() + StatusUtil::ClassicGameExpertCount.Get() +
-           StatusUtil::ClassicGameHellCount.Get();
+    return ReadCompleted(StatusUtil::ClassicGameHardCount) + ReadCompleted(StatusUtil::ClassicGameExpertCount) +
+           ReadCompleted(StatusUtil::ClassicGameHellCount);
 }
 
 }  // namespace
@@ -112,12 +112,12 @@ void LevelManager::ForceUpdateDailyPlayerPrefs() {
 
 int LevelManager::GetGameIndexByGameType(GameType gameType) const {
     const auto* counter = CompletedCounter(gameType);
-    return counter ? counter->Get() : 0;
+    return counter ? ReadCompleted(*counter) : 0;
 }
 
 int LevelManager::GetGameIndexByGameLevel(GameLevel gameLevel) const {
     const auto* counter = CompletedCounter(gameLevel);
-    return counter ? counter->Get() : -1;
+    return counter ? ReadCompleted(*counter) : -1;
 }
 
 int LevelManager::GetTotalGameCompleteCount() const {

@@ -77,10 +77,15 @@ void FireBasePushManager::SolveMessage(const FirebaseMessage& message) {
 }
 
 void FireBasePushManager::TEHandlePassThroughAction(const TextDic& data) {
+    if (const std::optional<TextDic> parameters = PassThroughParams(data)) HandlePushMsg(*parameters);
+}
+
+std::optional<TextDic> FireBasePushManager::PassThroughParams(const TextDic& data) {
     const std::optional<host::Json> extras = host::ParseJson(TextOf(data, "te_extras"));
-    if (!extras || !extras->is_object()) return;
+    if (!extras || !extras->is_object()) return std::nullopt;
     const host::Json parameters = extras->value("passthrough_params", host::Json());
-    if (parameters.is_object()) HandlePushMsg(TextsOfJsonObject(parameters));
+    if (!parameters.is_object()) return std::nullopt;
+    return TextsOfJsonObject(parameters);
 }
 
 void FireBasePushManager::HandlePushMsg(const TextDic& data) {
@@ -94,6 +99,7 @@ void FireBasePushManager::HandlePushMsg(const TextDic& data) {
 
 std::optional<int> FireBasePushManager::RewardCoins(const TextDic& data) {
     const std::optional<int> coins = WholeNumber(TextOf(data, "coin", "0"));
+    if (coins < 0) return std::nullopt;  // a gift that takes coins away is none
     return coins == 0 ? DefaultRewardCoins : coins;
 }
 

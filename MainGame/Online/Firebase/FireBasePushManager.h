@@ -17,7 +17,9 @@ public:
     void TEHandlePassThroughAction(const TextDic& data);
     void HandlePushMsg(const TextDic& data);
 
-    /// What a reward action offers; nothing when its amount is no whole number.
+    /// The "passthrough_params" object inside the JSON text "te_extras"; nothing when there is none.
+    static std::optional<TextDic> PassThroughParams(const TextDic& data);
+    /// What a reward action offers; nothing when its amount is no whole number or is negative.
     static std::optional<int> RewardCoins(const TextDic& data);
     /// http or https, a host name with a dot in it, and perhaps a plain path.
     static bool IsUrl(std::string_view str);

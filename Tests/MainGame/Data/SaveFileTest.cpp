@@ -111,6 +111,17 @@ TEST_F(SaveFileTest, AValueOfTheWrongTypeCostsOnlyItself) {
     EXPECT_TRUE(ListEventInfo.Get().empty());
 }
 
+// The file may be edited to the limits of its numbers, and the next game must not wrap around them.
+TEST_F(SaveFileTest, ACounterStopsAtTheLimitsOfItsNumber) {
+    RestartWithFile(R"({"LaunchTime": 2147483647, "TotalPlaySecond": -2147483648})");
+    LaunchTime.Add(1);
+    TotalPlaySecond.Add(-1);
+    EXPECT_EQ(LaunchTime.Get(), 2147483647);
+    EXPECT_EQ(TotalPlaySecond.Get(), -2147483648);
+    LaunchTime.Add(-7);
+    EXPECT_EQ(LaunchTime.Get(), 2147483640);
+}
+
 TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
     Coin.Set(5);
     const auto before = host::ReadFile(file);

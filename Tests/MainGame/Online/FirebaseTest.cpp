@@ -195,7 +195,7 @@ TEST_F(FirebaseTest, TheInboxDeliversWaitingAndArrivingFilesOnce) {
 TEST(PushDataTest, ARewardIsAHundredCoinsUnlessItNamesAWholeNumber) {
     EXPECT_EQ(FireBasePushManager::RewardCoins({}), 100);
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"0", 100}, {"30", 30}, {"1.5", {}}, {"4294967326", {}}};
+        {"0", 100}, {"30", 30}, {"1.5", {}}, {"4294967326", {}}, {"-50", {}}};
     for (const auto& [coin, expected] : cases) {
         EXPECT_EQ(FireBasePushManager::RewardCoins({{"coin", coin}}), expected) << coin;
     }

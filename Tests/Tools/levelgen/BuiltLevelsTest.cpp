@@ -127,6 +127,10 @@ bool HasDullLine(const Puzzle& puzzle) {
 
 void ExpectSound(const LevelConfigData& level, const Puzzle& puzzle) {
     EXPECT_TRUE(level.width % 2 == 1 && level.height <= level.width);
+    const auto isOfThreeDigits = [](const GridConfigData& grid) {
+        return grid.preferData.IsSign() || (grid.preferData.data >= 1 && grid.preferData.data <= 999);
+    };
+    EXPECT_TRUE(std::ranges::all_of(level.gridDatas, isOfThreeDigits));
     EXPECT_TRUE(IsConnectedAndFillsItsBoard(level));
     EXPECT_FALSE(HasDullLine(puzzle));
     EXPECT_EQ(SolutionCounter(puzzle).Count(), 1);

@@ -7,6 +7,7 @@
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Levels/FileManager.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Rules/LevelFileData.h"
@@ -326,6 +327,20 @@ TEST_F(LevelManagerTest, TheLadderCountsAreDerivedOnlyAfterAnUpdateFromAnOldVers
     Levels().SyncClassicLevelData();
     EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 5);
     EXPECT_EQ(StatusUtil::ChallengeGameCount.Get(), 7);
+}
+
+// An edited save file may hold any number; the game reckons with counts from 0 to a number nobody reaches.
+TEST_F(LevelManagerTest, CountsOutsideTheirRangeAreTakenAtItsEdge) {
+    for (const GameLevel level : {Easy, Normal, Hard, Expert, Hell}) CompletedCounter(level)->Set(2147483647);
+    StandAt(Relax, 2147483647);
+    EXPECT_EQ(Levels().GetTotalGameCompleteCount(), 5 * MaxCompletedCount);
+    EXPECT_EQ(Current()->gameLevelIndex, MaxCompletedCount);
+    EXPECT_EQ(Levels().GetNextGameLevelInfo(NextLevel, false)->gameLevelIndex, MaxCompletedCount + 1);
+
+    StatusUtil::ClassicGameHardCount.Set(-5);
+    StandAt(Challenge, -5);
+    EXPECT_EQ(Levels().GetGameIndexByGameLevel(Hard), 0);
+    EXPECT_EQ(Current()->gameLevelIndex, 0);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+# The fuzzers of the readers of outside data, one program for each reader of Tests/Fuzz/Readers.cpp, built only with
+# SUMLACE_FUZZ (the fuzz preset). Tools/fuzz/run.sh builds and runs them.
+if(NOT SUMLACE_FUZZ)
+    return()
+endif()
+
+set(SUMLACE_FUZZ_READERS LevelFile SavedBoard SaveFile EventPack ServerReply PushMessage AdMessage)
+add_library(FuzzReaders OBJECT Tests/Fuzz/Readers.cpp)
+target_include_directories(FuzzReaders PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(FuzzReaders PRIVATE App)
+foreach(reader IN LISTS SUMLACE_FUZZ_READERS)
+    add_executable(fuzz-${reader} Tests/Fuzz/main.cpp $<TARGET_OBJECTS:FuzzReaders>)
+    target_include_directories(fuzz-${reader} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_definitions(fuzz-${reader} PRIVATE SUMLACE_FUZZ_READER="${reader}")
+    target_link_options(fuzz-${reader} PRIVATE -fsanitize=fuzzer)
+    sumlace_link(fuzz-${reader} App PkgConfig::Zip)
+endforeach()
+add_custom_target(Fuzzers)
+list(TRANSFORM SUMLACE_FUZZ_READERS PREPEND fuzz- OUTPUT_VARIABLE fuzzers)
+add_dependencies(Fuzzers ${fuzzers})
