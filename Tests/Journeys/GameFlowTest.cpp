@@ -1,4 +1,5 @@
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Game/Board/Daily/GameViewDaily.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
@@ -77,6 +78,98 @@ TEST_F(GameFlow, ThePauseStopsTheClockAndARestartClearsItWithTheBoard) {
     EXPECT_LE(PlayTime(), 1);
     EXPECT_LE(StatusUtil::ClassicProcGameTime.Get(), 1);
     EXPECT_EQ(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()), playtest::OpenBoard().GetLevelGameData());
+}
+
+TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSolved) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnPause");
+    ASSERT_EQ(Status(), GameStatus::Pause);
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    EXPECT_EQ(Status(), GameStatus::Running);
+    EXPECT_EQ(FilledCount(), 0);
+    game.Tap("PanelPopPause/BtnClose");
+
+    game.Solve();
+    game.Until([] { return Status() == GameStatus::End; }, "the completion");
+    const long filled = FilledCount();
+    for (const auto& send : std::initializer_list<std::function<void()>>{
+             [] { host::EventBus::Send<GEvent_Game_Pause>(); },
+             [] { host::EventBus::Send<GEvent_Game_Restart>(); },
+         }) {
+        game.Act(send);
+        EXPECT_EQ(Status(), GameStatus::End);
+        EXPECT_EQ(FilledCount(), filled);
+        EXPECT_FALSE(game.Has("PanelPopPause"));
+    }
+}
+
+TEST_F(GameFlow, AModeKeepsItsControllerAndBoardFromLevelToLevelAndAnotherModeReplacesBoth) {
+    StatusUtil::ShowDailyModeGuide.Set(true);
+    StartRelax();
+    const host::Handle<GameControllerBase> classic = GameManager::Instance().CurGameController();
+    const host::Handle<GameViewBase> classicBoard = classic->GameView();
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Until("PanelPopGameComplete");
+    game.Act([] { GameManager::Instance().OpenNextGame(); });
+    EXPECT_EQ(GameManager::Instance().CurGameController(), classic.Get());
+    EXPECT_EQ(classic->GameView(), classicBoard.Get());
+
+    game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
+    game.Wait(0.1);
+    EXPECT_FALSE(classic || classicBoard) << "the Classic controller and its board are gone";
+    EXPECT_NE(dynamic_cast<GameViewDaily*>(GameManager::Instance().CurGameController()->GameView()), nullptr);
+}
+
+// A board that has been shown to the player in a new state is saved at once; one opened from home only once it
+// changes, and an event board never.
+TEST_F(GameFlow, ANewBoardIsSavedAtOnceAfterNextOrARestartAndNeverInAnEvent) {
+    StatusUtil::ShowEventModeGuide.Set(true);
+    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
+    StartRelax();
+    game.Wait(1);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), "") << "opened from home, not yet changed";
+    const auto savedBoardIsOpen = [] {
+        return LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()) ==
+               playtest::OpenBoard().GetLevelGameData();
+    };
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Until("PanelPopGameComplete");
+    game.Wait(4);
+    game.Tap("BtnClassic");
+    game.Until([&] { return !game.Has("PanelPopGameComplete"); }, "the next level");
+    game.Wait(0.1);
+    EXPECT_TRUE(savedBoardIsOpen()) << "opened by Next";
+    PlaceOneAnswer();
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    game.Wait(0.1);
+    EXPECT_TRUE(savedBoardIsOpen()) << "restarted";
+    EXPECT_EQ(FilledCount(), 0);
+
+    const std::string classicBoard = StatusUtil::ClassicProcGameData.Get();
+    game.Act([] {
+        EventService::Instance().CheckAvailableEvent();
+        GameManager::Instance().OpenEventGame();
+    });
+    ASSERT_EQ(LevelManager::Instance().GetCurrentGameLevelInfo()->gameMode, GameMode::Event);
+    PlaceOneAnswer();
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    game.Wait(0.1);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), classicBoard);
+}
+
+TEST_F(GameFlow, AutoSolveRunsOneLoopHoweverOftenItIsStartedAndStopsWithTheLevel) {
+    StartRelax();
+    game.Act([] {
+        GameManager::Instance().CheatAutoSolve();
+        GameManager::Instance().CheatAutoSolve();
+    });
+    game.Wait(2.5);
+    EXPECT_EQ(FilledCount(), 3) << "one hint at once and one a second";
+    game.Until([] { return Status() == GameStatus::End; }, "the level to be solved");
+    game.Until("PanelPopGameComplete");
+    game.Wait(3);
+    EXPECT_EQ(Status(), GameStatus::End);
 }
 
 TEST_F(GameFlow, ABoardResumesAfterARestartOfTheAppWithItsOwnLaddersDifficulty) {
