@@ -80,6 +80,26 @@ TEST_F(GameFlow, ThePauseStopsTheClockAndARestartClearsItWithTheBoard) {
     EXPECT_EQ(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()), playtest::OpenBoard().GetLevelGameData());
 }
 
+TEST_F(GameFlow, TheClockMakesRoomForHoursAndStandsStillUnderTheSettings) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnClassicBack");
+    StatusUtil::ClassicProcGameTime.Set(3595);
+    Enter("BtnRelax");
+    const auto pauseIconX = [&] { return game.Find("BtnPause/ImgIcon").AnchoredPosition().x; };
+    EXPECT_TRUE(game.TextOf("TextClock").starts_with("59:5")) << game.TextOf("TextClock");
+    EXPECT_EQ(pauseIconX(), 96);
+    game.Until([&] { return game.TextOf("TextClock") == "01:00:00"; }, "the first hour");
+    EXPECT_EQ(pauseIconX(), 126);
+
+    game.Tap("BtnSetting");
+    EXPECT_EQ(Status(), GameStatus::Pause);
+    EXPECT_FALSE(game.Has("PanelPopPause"));
+    const std::string paused = game.TextOf("TextClock");
+    game.Wait(5);
+    EXPECT_EQ(game.TextOf("TextClock"), paused);
+}
+
 TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSolved) {
     StartRelax();
     PlaceOneAnswer();
