@@ -244,6 +244,33 @@ TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
     EXPECT_TRUE(game.Has("BtnClassic"));
 }
 
+// A player who has never been home is sent there once, at the count of Relax games that the remote value names.
+TEST_F(Completion, TheWayHomeIsOfferedAloneAtTheRemotelyChosenMoment) {
+    struct Case {
+        int backHome;
+        int relaxGamesBefore;
+        bool hasSeenHome;
+        bool showsHomeAlone;
+    };
+    const Case cases[] = {
+        {10, 9, false, true},  {10, 10, false, false}, {10, 9, true, false},
+        {-1, 9, false, false}, {0, 3, false, true},    {-2, 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ab_back_home " << c.backHome << " after " << c.relaxGamesBefore
+                                        << (c.hasSeenHome ? ", home seen" : ""));
+        Configure(R"("ab_back_home": )" + std::to_string(c.backHome));
+        StatusUtil::RelaxGameCount.Set(c.relaxGamesBefore);
+        StatusUtil::ShowEventModeGuide.Set(true);
+        StartRelax();
+        StatusUtil::IsShowedHome.Set(c.hasSeenHome);
+        Finish();
+        EXPECT_EQ(game.Has("BtnHome"), c.showsHomeAlone);
+        EXPECT_EQ(game.Has("BtnClassic"), !c.showsHomeAlone);
+        game.Quit();
+    }
+}
+
 TEST_F(Completion, WhenTheNextLevelIsBrokenThePlayerGetsHome) {
     game.LaunchOptions().extraAssets = Folder();
     const ClassicLevelChoice second = LevelClassicController::GetLevelInfo(1, GameType::Relax);
