@@ -117,6 +117,8 @@ TEST_F(MainRoad, FromTheFirstLaunchThroughARoundOfBothLadders) {
     game.Wait(SecondsForAllAnimations);
     EXPECT_EQ(game.TextOf("TxtRankInfo"), "Learner");
     EXPECT_TRUE(game.Has("BtnStatistics"));
+    EXPECT_EQ(game.TextOf("BtnClassic"), "Level 1");
+    EXPECT_EQ(game.Find("BtnClassic").Get<BtnCommon>()->ImgTitleIcon->GetSprite().Name(), "icon_relax");
     Press("BtnClassic");
 
     PlayRound(GameType::Relax, 0, {Easy, Easy, Normal, Easy});
