@@ -374,6 +374,28 @@ TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
     EXPECT_EQ(game.TextOf("TextLevelIndex"), promised);
 }
 
+TEST_F(Completion, TheFirstClassicGameOfANewDayOffersTheDifficulties) {
+    Configure(R"("ab_daily_level_choose_pop": true)");
+    StartRelax();
+    game.Wait(1);
+    ASSERT_TRUE(game.Has("PanelPopLevelChoose"));
+    EXPECT_TRUE(game.Has("PanelPopLevelChoose/BtnClose"));
+    EXPECT_FALSE(game.Has("ImgFlag"));
+    game.Tap("PanelPopLevelChoose/BtnClose");
+    EXPECT_EQ(Status(), GameStatus::Running);
+
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_FALSE(game.Has("PanelPopLevelChoose")) << "only the first game of the day";
+
+    game.Restart();
+    Enter("BtnRelax");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopLevelChoose")) << "a later launch on the same day";
+}
+
 TEST_F(Completion, NewGameAsksForADifficultyAndAlwaysDealsIt) {
     Configure(R"("boolean_complete_level_change": true)");
     StartRelax();
