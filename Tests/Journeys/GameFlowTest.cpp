@@ -1,5 +1,6 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Board/Daily/GameViewDaily.h"
+#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
@@ -308,6 +309,21 @@ TEST_F(GameFlow, FinishingADailyOrEventLevelKeepsTheHalfSolvedClassicBoard) {
         game.Until([] { return Status() == GameStatus::End; }, "the completion");
         EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), saved);
     }
+}
+
+TEST_F(GameFlow, ADailyDayIsRecordedAtTheLastTileAndCountedAfterTheCelebration) {
+    StartDaily();
+    const auto dayIsDone = [] { return std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15); };
+    ASSERT_FALSE(dayIsDone());
+    game.Solve();
+    ASSERT_EQ(Status(), GameStatus::Finish);
+    EXPECT_TRUE(dayIsDone());
+    EXPECT_EQ(StatusUtil::LastDailyChallengeDate.Get(), "2025-06-15");
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 0);
+
+    game.Until([] { return Status() == GameStatus::End; }, "the completion");
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 1);
+    EXPECT_EQ(StatusUtil::TaskCompleteDailyLevelCount.Get(), 1);
 }
 
 TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {
