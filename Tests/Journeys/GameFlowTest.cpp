@@ -5,6 +5,7 @@
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -123,6 +124,23 @@ TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSol
         EXPECT_EQ(FilledCount(), filled);
         EXPECT_FALSE(game.Has("PanelPopPause"));
     }
+}
+
+TEST_F(GameFlow, OnceTheLevelIsSolvedOnlyTheThemeAndBackButtonsTakeATap) {
+    StartRelax();
+    game.Solve();
+    game.TakeSounds();
+    const int hints = StatusUtil::Hint.Get();
+    for (const char* button : {"BtnHint", "BtnRestart", "BtnSetting", "BtnLevelChange", "BtnPause"}) {
+        SCOPED_TRACE(button);
+        game.Tap(button);
+        EXPECT_FALSE(Heard("click"));
+        EXPECT_EQ(UIKit::GetTopPanel()->Name(), "PanelGame");
+    }
+    EXPECT_EQ(StatusUtil::Hint.Get(), hints);
+    EXPECT_NE(Status(), GameStatus::Pause);
+    game.Tap("BtnTheme");
+    EXPECT_TRUE(Heard("click"));
 }
 
 TEST_F(GameFlow, AModeKeepsItsControllerAndBoardFromLevelToLevelAndAnotherModeReplacesBoth) {
