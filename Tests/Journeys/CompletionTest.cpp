@@ -117,6 +117,8 @@ TEST_F(MainRoad, FromTheFirstLaunchThroughARoundOfBothLadders) {
     game.Wait(SecondsForAllAnimations);
     EXPECT_EQ(game.TextOf("TxtRankInfo"), "Learner");
     EXPECT_TRUE(game.Has("BtnStatistics"));
+    EXPECT_EQ(game.TextOf("BtnClassic"), "Level 1");
+    EXPECT_EQ(game.Find("BtnClassic").Get<BtnCommon>()->ImgTitleIcon->GetSprite().Name(), "icon_relax");
     Press("BtnClassic");
 
     PlayRound(GameType::Relax, 0, {Easy, Easy, Normal, Easy});
@@ -244,6 +246,33 @@ TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
     EXPECT_TRUE(game.Has("BtnClassic"));
 }
 
+// A player who has never been home is sent there once, at the count of Relax games that the remote value names.
+TEST_F(Completion, TheWayHomeIsOfferedAloneAtTheRemotelyChosenMoment) {
+    struct Case {
+        int backHome;
+        int relaxGamesBefore;
+        bool hasSeenHome;
+        bool showsHomeAlone;
+    };
+    const Case cases[] = {
+        {10, 9, false, true},  {10, 10, false, false}, {10, 9, true, false},
+        {-1, 9, false, false}, {0, 3, false, true},    {-2, 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ab_back_home " << c.backHome << " after " << c.relaxGamesBefore
+                                        << (c.hasSeenHome ? ", home seen" : ""));
+        Configure(R"("ab_back_home": )" + std::to_string(c.backHome));
+        StatusUtil::RelaxGameCount.Set(c.relaxGamesBefore);
+        StatusUtil::ShowEventModeGuide.Set(true);
+        StartRelax();
+        StatusUtil::IsShowedHome.Set(c.hasSeenHome);
+        Finish();
+        EXPECT_EQ(game.Has("BtnHome"), c.showsHomeAlone);
+        EXPECT_EQ(game.Has("BtnClassic"), !c.showsHomeAlone);
+        game.Quit();
+    }
+}
+
 TEST_F(Completion, WhenTheNextLevelIsBrokenThePlayerGetsHome) {
     game.LaunchOptions().extraAssets = Folder();
     const ClassicLevelChoice second = LevelClassicController::GetLevelInfo(1, GameType::Relax);
@@ -343,6 +372,28 @@ TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
     game.Tap("BtnClassic");
     WaitForBoard();
     EXPECT_EQ(game.TextOf("TextLevelIndex"), promised);
+}
+
+TEST_F(Completion, TheFirstClassicGameOfANewDayOffersTheDifficulties) {
+    Configure(R"("ab_daily_level_choose_pop": true)");
+    StartRelax();
+    game.Wait(1);
+    ASSERT_TRUE(game.Has("PanelPopLevelChoose"));
+    EXPECT_TRUE(game.Has("PanelPopLevelChoose/BtnClose"));
+    EXPECT_FALSE(game.Has("ImgFlag"));
+    game.Tap("PanelPopLevelChoose/BtnClose");
+    EXPECT_EQ(Status(), GameStatus::Running);
+
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_FALSE(game.Has("PanelPopLevelChoose")) << "only the first game of the day";
+
+    game.Restart();
+    Enter("BtnRelax");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopLevelChoose")) << "a later launch on the same day";
 }
 
 TEST_F(Completion, NewGameAsksForADifficultyAndAlwaysDealsIt) {

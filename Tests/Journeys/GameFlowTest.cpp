@@ -1,8 +1,11 @@
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Game/Board/Daily/GameViewDaily.h"
+#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Game/PanelGame.h"
+#include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -77,6 +80,135 @@ TEST_F(GameFlow, ThePauseStopsTheClockAndARestartClearsItWithTheBoard) {
     EXPECT_LE(PlayTime(), 1);
     EXPECT_LE(StatusUtil::ClassicProcGameTime.Get(), 1);
     EXPECT_EQ(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()), playtest::OpenBoard().GetLevelGameData());
+}
+
+TEST_F(GameFlow, TheClockMakesRoomForHoursAndStandsStillUnderTheSettings) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnClassicBack");
+    StatusUtil::ClassicProcGameTime.Set(3595);
+    Enter("BtnRelax");
+    const auto pauseIconX = [&] { return game.Find("BtnPause/ImgIcon").AnchoredPosition().x; };
+    EXPECT_TRUE(game.TextOf("TextClock").starts_with("59:5")) << game.TextOf("TextClock");
+    EXPECT_EQ(pauseIconX(), 96);
+    game.Until([&] { return game.TextOf("TextClock") == "01:00:00"; }, "the first hour");
+    EXPECT_EQ(pauseIconX(), 126);
+
+    game.Tap("BtnSetting");
+    EXPECT_EQ(Status(), GameStatus::Pause);
+    EXPECT_FALSE(game.Has("PanelPopPause"));
+    const std::string paused = game.TextOf("TextClock");
+    game.Wait(5);
+    EXPECT_EQ(game.TextOf("TextClock"), paused);
+}
+
+TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSolved) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnPause");
+    ASSERT_EQ(Status(), GameStatus::Pause);
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    EXPECT_EQ(Status(), GameStatus::Running);
+    EXPECT_EQ(FilledCount(), 0);
+    game.Tap("PanelPopPause/BtnClose");
+
+    game.Solve();
+    game.Until([] { return Status() == GameStatus::End; }, "the completion");
+    const long filled = FilledCount();
+    for (const auto& send : std::initializer_list<std::function<void()>>{
+             [] { host::EventBus::Send<GEvent_Game_Pause>(); },
+             [] { host::EventBus::Send<GEvent_Game_Restart>(); },
+         }) {
+        game.Act(send);
+        EXPECT_EQ(Status(), GameStatus::End);
+        EXPECT_EQ(FilledCount(), filled);
+        EXPECT_FALSE(game.Has("PanelPopPause"));
+    }
+}
+
+TEST_F(GameFlow, OnceTheLevelIsSolvedOnlyTheThemeAndBackButtonsTakeATap) {
+    StartRelax();
+    game.Solve();
+    game.TakeSounds();
+    const int hints = StatusUtil::Hint.Get();
+    for (const char* button : {"BtnHint", "BtnRestart", "BtnSetting", "BtnLevelChange", "BtnPause"}) {
+        SCOPED_TRACE(button);
+        game.Tap(button);
+        EXPECT_FALSE(Heard("click"));
+        EXPECT_EQ(UIKit::GetTopPanel()->Name(), "PanelGame");
+    }
+    EXPECT_EQ(StatusUtil::Hint.Get(), hints);
+    EXPECT_NE(Status(), GameStatus::Pause);
+    game.Tap("BtnTheme");
+    EXPECT_TRUE(Heard("click"));
+}
+
+TEST_F(GameFlow, AModeKeepsItsControllerAndBoardFromLevelToLevelAndAnotherModeReplacesBoth) {
+    StatusUtil::ShowDailyModeGuide.Set(true);
+    StartRelax();
+    const host::Handle<GameControllerBase> classic = GameManager::Instance().CurGameController();
+    const host::Handle<GameViewBase> classicBoard = classic->GameView();
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Until("PanelPopGameComplete");
+    game.Act([] { GameManager::Instance().OpenNextGame(); });
+    EXPECT_EQ(GameManager::Instance().CurGameController(), classic.Get());
+    EXPECT_EQ(classic->GameView(), classicBoard.Get());
+
+    game.Act([] { GameManager::Instance().OpenDailyGame(20250615); });
+    game.Wait(0.1);
+    EXPECT_FALSE(classic || classicBoard) << "the Classic controller and its board are gone";
+    EXPECT_NE(dynamic_cast<GameViewDaily*>(GameManager::Instance().CurGameController()->GameView()), nullptr);
+}
+
+// A board that has been shown to the player in a new state is saved at once; one opened from home only once it
+// changes, and an event board never.
+TEST_F(GameFlow, ANewBoardIsSavedAtOnceAfterNextOrARestartAndNeverInAnEvent) {
+    StatusUtil::ShowEventModeGuide.Set(true);
+    StatusUtil::RelaxGameCount.Set(GameConfig::EventInformalLevel);
+    StartRelax();
+    game.Wait(1);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), "") << "opened from home, not yet changed";
+    const auto savedBoardIsOpen = [] {
+        return LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()) ==
+               playtest::OpenBoard().GetLevelGameData();
+    };
+    game.Act([] { GameManager::Instance().CheatComplete(); });
+    game.Until("PanelPopGameComplete");
+    game.Wait(4);
+    game.Tap("BtnClassic");
+    game.Until([&] { return !game.Has("PanelPopGameComplete"); }, "the next level");
+    game.Wait(0.1);
+    EXPECT_TRUE(savedBoardIsOpen()) << "opened by Next";
+    PlaceOneAnswer();
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    game.Wait(0.1);
+    EXPECT_TRUE(savedBoardIsOpen()) << "restarted";
+    EXPECT_EQ(FilledCount(), 0);
+
+    const std::string classicBoard = StatusUtil::ClassicProcGameData.Get();
+    game.Act([] {
+        EventService::Instance().CheckAvailableEvent();
+        GameManager::Instance().OpenEventGame();
+    });
+    ASSERT_EQ(LevelManager::Instance().GetCurrentGameLevelInfo()->gameMode, GameMode::Event);
+    PlaceOneAnswer();
+    game.Act([] { host::EventBus::Send<GEvent_Game_Restart>(); });
+    game.Wait(0.1);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), classicBoard);
+}
+
+TEST_F(GameFlow, AutoSolveRunsOneLoopHoweverOftenItIsStartedAndStopsWithTheLevel) {
+    StartRelax();
+    game.Act([] {
+        GameManager::Instance().CheatAutoSolve();
+        GameManager::Instance().CheatAutoSolve();
+    });
+    game.Wait(2.5);
+    EXPECT_EQ(FilledCount(), 3) << "one hint at once and one a second";
+    game.Until([] { return Status() == GameStatus::End; }, "the level to be solved");
+    game.Until("PanelPopGameComplete");
+    game.Wait(3);
+    EXPECT_EQ(Status(), GameStatus::End);
 }
 
 TEST_F(GameFlow, ABoardResumesAfterARestartOfTheAppWithItsOwnLaddersDifficulty) {
@@ -195,6 +327,21 @@ TEST_F(GameFlow, FinishingADailyOrEventLevelKeepsTheHalfSolvedClassicBoard) {
         game.Until([] { return Status() == GameStatus::End; }, "the completion");
         EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), saved);
     }
+}
+
+TEST_F(GameFlow, ADailyDayIsRecordedAtTheLastTileAndCountedAfterTheCelebration) {
+    StartDaily();
+    const auto dayIsDone = [] { return std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15); };
+    ASSERT_FALSE(dayIsDone());
+    game.Solve();
+    ASSERT_EQ(Status(), GameStatus::Finish);
+    EXPECT_TRUE(dayIsDone());
+    EXPECT_EQ(StatusUtil::LastDailyChallengeDate.Get(), "2025-06-15");
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 0);
+
+    game.Until([] { return Status() == GameStatus::End; }, "the completion");
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 1);
+    EXPECT_EQ(StatusUtil::TaskCompleteDailyLevelCount.Get(), 1);
 }
 
 TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {

@@ -8,6 +8,8 @@
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Online/Firebase/FirebaseConfig.h"
+#include "MainGame/Online/Firebase/FirebaseUtil.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -149,6 +151,24 @@ TEST_F(HomeJourney, TheEventCardCountsDownInWholeHours) {
     EXPECT_EQ(textWith(25.5 * 60), "1d 1h");
     EXPECT_EQ(textWith(7.9 * 60), "7 h");
     EXPECT_EQ(textWith(59), "1 h");
+}
+
+TEST_F(HomeJourney, AnEventCardThatTheRemoteConfigTurnsOnLaterShowsOnTheOpenHomeScreen) {
+    const host::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "remote.json";
+    host::WriteFileAtomically(file, R"({"ab_event_entrance": false})");
+    game.LaunchOptions().beforeStart = [file] {
+        host::Settings::Override("services.remote_config_file", file.string());
+    };
+    StatusUtil::RelaxGameCount.Set(10);
+    StartAtHome();
+    game.Wait(2);
+    EXPECT_FALSE(game.Has("BtnEventEntrance"));
+
+    host::WriteFileAtomically(file, R"({"ab_event_entrance": true})");
+    game.Act([] { FirebaseUtil::Instance().InitDefaultValuesAndFetch(FirebaseConfig::RemoteConfigDefaultDic()); });
+    game.Until("BtnEventEntrance");
+    EXPECT_TRUE(game.Has("PanelHome"));
 }
 
 TEST_F(HomeJourney, TheThemeSwitchRepaintsAtOnceAndIsRemembered) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MainGame/Screens/Rank/CellGroupBadge.h"
+#include "MainGame/Screens/Rank/CellOwlBadgeRank.h"
 #include "MainGame/Screens/Rank/CellPlayerRank.h"
 #include "MainGame/Screens/Rank/CellRankStar.h"
 #include "MainGame/UI/UI.h"
@@ -46,6 +47,38 @@ TEST_F(RankViews, TheLadderOpensAtThePlayersRankAndStopsAtItsEnds) {
 
     game.Tap("PanelPopRankBadgeDisplay/BtnClose");
     EXPECT_FALSE(game.Has("PanelPopRankBadgeDisplay"));
+}
+
+TEST_F(RankViews, AnEmblemLightsOnlyItsDarkStarsOneByOneAndForgetsAnUpgradeWhenItGoes) {
+    StartAtHome();
+    CellOwlBadgeRank* emblem = nullptr;
+    game.Act([&] {
+        emblem = &host::Templates::Instantiate<CellOwlBadgeRank>("CellOwlBadgeRank", &UIKit::Root().Object());
+        emblem->Init({.PlayerRank = 3,
+                      .ShowRank = 2,
+                      .MaxRank = 11,
+                      .YellowStars = 1,
+                      .MaxStars = 3,
+                      .ShowType = GameType::Relax},
+                     /*animation=*/false);
+    });
+    game.TakeSounds();
+    const auto starSounds = [&] { return std::ranges::count(game.TakeSounds(), "done_progress_star_get"); };
+    game.Act([&] { emblem->LightStars(3); });
+    game.Wait(0.05);
+    EXPECT_EQ(starSounds(), 0) << "the first star was lit already";
+    game.Wait(0.1);
+    EXPECT_EQ(starSounds(), 1);
+    game.Wait(0.1);
+    EXPECT_EQ(starSounds(), 1);
+
+    game.Act([&] {
+        emblem->Upgrade({.PlayerRank = 4, .ShowRank = 3, .MaxRank = 11, .MaxStars = 3, .ShowType = GameType::Relax},
+                        /*animation=*/true);
+        emblem->Object().Destroy();
+    });
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(game.TakeSounds(), "done_progress_new_medal"), 1);
 }
 
 TEST_F(RankViews, ThePlayersRingCountsUpAndShowsTheSavedRankAtItsUpgrade) {

@@ -72,6 +72,7 @@ void PanelPopGameComplete::Bind(host::Binder& bind) {
     bind("Fx_Tesk_complete", _fxTaskComplete);
 }
 
+// Every button takes taps from the start: nobody has to wait for the bars to see the statistics or to go on.
 void PanelPopGameComplete::OnInit() {
     _btnNext->OnClick.Add(this, &PanelPopGameComplete::OnBtnOnwardClick);
     _btnClassic->OnClick.Add(this, &PanelPopGameComplete::OnBtnOnwardClick);

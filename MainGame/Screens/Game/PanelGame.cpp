@@ -138,6 +138,7 @@ void PanelGame::ShowCorrectRigo(GameLevel gameLevel) {
     _rigoCheckCorrect->Play("check_" + host::ToLowerAscii(host::EnumName(gameLevel)));
 }
 
+// At once, not after a moment: "idle" leaves the seal as it was, which would linger over the next board.
 void PanelGame::HideCorrectRigo() {
     _rigoCheckCorrect->Play("idle");
     _rigoCheckCorrect->SetActive(false);
