@@ -24,7 +24,7 @@ struct Secret {
 std::string LoadOrMakeSecret() {
     const std::filesystem::path file = Folder() / "secret";
     if (const auto kept = host::ReadFile(file); kept && !kept->empty()) return *kept;
-    const std::string made = RandomHex();
+    std::string made = RandomHex();
     try {
         host::WriteFileAtomically(file, made);
     } catch (const std::system_error& error) {

@@ -14,7 +14,7 @@ void AdCard::Open(const std::string& templateName) {
 void AdCard::OpenModal(const std::string& templateName, std::function<void()> onClosed) {
     Open(templateName);
     host::Input::SetFocus(nullptr);
-    OnTap("BtnAdClose", [this, onClosed] {
+    OnTap("BtnAdClose", [this, onClosed = std::move(onClosed)] {
         Close();
         if (onClosed) onClosed();
     });

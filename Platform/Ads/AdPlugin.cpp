@@ -138,7 +138,7 @@ void DefineAnalytics(JavaObject& plugin) {
 }
 
 JavaRef NewTokenBuilder() {
-    const JavaRef builder = std::make_shared<JavaObject>("com.adsdk.android.ads.VynAdjustTokens$Builder");
+    JavaRef builder = std::make_shared<JavaObject>("com.adsdk.android.ads.VynAdjustTokens$Builder");
     const std::weak_ptr<JavaObject> self = builder;
     for (const char* event : {"Top10", "Top20", "Top30", "Top40", "Top50", "Top60", "AdImpressionRevenue",
                               "TotalAdsRevenue001", "TotalAdsRevenueFB", "TotalAdsRevenueM", "TotalAdsRevenueN"}) {
@@ -149,7 +149,7 @@ JavaRef NewTokenBuilder() {
 }
 
 JavaRef NewBundle() {
-    const JavaRef bundle = std::make_shared<JavaObject>("android.os.Bundle");
+    JavaRef bundle = std::make_shared<JavaObject>("android.os.Bundle");
     ParamDic& entries = bundle->state.emplace<ParamDic>();
     const auto definePut = [&]<class T>(const char* method, T) {
         bundle->Define(method, [&entries](Text key, T value) { entries.emplace_back(key, value); });

@@ -104,6 +104,7 @@ void DefineLackingFeatures(host::JavaObject& helper) {
 void RegisterSystemClasses() {
     const auto locale = std::make_shared<host::JavaObject>("java.util.Locale");
     locale->Define("getCountry", [] { return Country(); });
+    // NOLINTNEXTLINE(performance-no-automatic-move): every call hands out the one locale, so it can't be moved.
     host::Java::RegisterClass(locale->ClassName()).Define("getDefault", [locale] { return locale; });
     host::Java::RegisterClass("android.hardware.Camera").Define("open", [](int) { return host::JavaRef(); });
 }

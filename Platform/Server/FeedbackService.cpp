@@ -17,7 +17,7 @@ namespace {
 using host::Json;
 
 constexpr char UploadPurpose[] = "upload";
-constexpr int64_t TokenLifeSeconds = 24 * 60 * 60;
+constexpr int64_t TokenLifeSeconds = int64_t{24} * 60 * 60;
 constexpr char AttachmentPath[] = "/attachments/";
 constexpr char AttachmentPrefix[] = "attachment-";
 

@@ -68,7 +68,7 @@ void AddRoutes(LocalServer& server) {
 }
 
 RouteHandler RequireSession(RouteHandler handler) {
-    return [handler](const ServerRequest& request) {
+    return [handler = std::move(handler)](const ServerRequest& request) {
         const bool known = SealedToken::Open(SessionPurpose, request.Header("X-KVX-SESSION-TOKEN")).has_value();
         return known && !request.Header("X-CLIENT").empty() ? handler(request) : ServerReply::Forbidden();
     };

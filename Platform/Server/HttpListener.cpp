@@ -63,7 +63,8 @@ public:
         set_keep_alive_timeout(1);
         set_payload_max_length(MaxRequestBytes);
 
-        const auto answer = [handler](const httplib::Request& request, httplib::Response& response) {
+        const auto answer = [handler = std::move(handler)](const httplib::Request& request,
+                                                           httplib::Response& response) {
             Write(handler(RequestOf(request)), response);
         };
         Get(".*", answer).Post(".*", answer).Delete(".*", answer);

@@ -24,6 +24,19 @@ protected:
         game.Until("PanelHome");
     }
 
+    void TapAndWait(const std::string& target) {
+        game.Tap(target);
+        game.Wait(1);
+    }
+
+    /// From the home screen, past what may greet the player there, into the settings.
+    void OpenSettingsFromHome() {
+        game.Wait(2);
+        if (game.Has("PanelPopEventEntrance")) TapAndWait("PanelPopEventEntrance/BtnClose");
+        if (game.Has("AdConsent")) TapAndWait("BtnAdConsent");
+        TapAndWait("BtnSetting");
+    }
+
     playtest::Driver game;
 };
 

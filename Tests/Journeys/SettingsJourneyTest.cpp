@@ -25,22 +25,19 @@ using Strings = std::vector<std::string>;
 
 class SettingsJourneyTest : public GameTest {
 protected:
-    void TapAndWait(const std::string& target) {
-        game.Tap(target);
-        game.Wait(1);
-    }
-
     void StartInSettings() {
         StartAtHome();
-        game.Wait(2);
-        if (game.Has("PanelPopEventEntrance")) TapAndWait("PanelPopEventEntrance/BtnClose");
-        if (game.Has("AdConsent")) TapAndWait("BtnAdConsent");
-        TapAndWait("BtnSetting");
+        OpenSettingsFromHome();
         game.TakeSounds();
     }
 
     void StartInSettingsOverAGame() {
         StartAtHome();
+        OpenSettingsOverAGame();
+    }
+
+    /// From the home screen into a Relax board, and its settings.
+    void OpenSettingsOverAGame() {
         game.Wait(2);
         game.Tap("BtnRelax");
         game.Until("PanelGame");
@@ -144,11 +141,7 @@ TEST_F(SettingsJourneyTest, AGameFollowsANewLanguageAsIfItHadStartedInIt) {
     TapAndWait("PanelPopSettingNew/BtnClose");
     TapAndWait("BtnClassicBack");
     game.Until("PanelHome");
-    game.Wait(2);
-    game.Tap("BtnRelax");
-    game.Until("PanelGame");
-    game.Wait(3);
-    TapAndWait("PanelGame/BtnSetting");
+    OpenSettingsOverAGame();
     EXPECT_EQ(followed, ShownTexts());
 }
 

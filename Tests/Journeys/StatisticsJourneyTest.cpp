@@ -22,17 +22,9 @@ class StatisticsJourneyTest : public GameTest {
 protected:
     void OpenStatistics() {
         StartAtHome();
-        game.Wait(2);
-        if (game.Has("PanelPopEventEntrance")) TapAndWait("PanelPopEventEntrance/BtnClose");
-        if (game.Has("AdConsent")) TapAndWait("BtnAdConsent");
-        TapAndWait("BtnSetting");
+        OpenSettingsFromHome();
         TapAndWait("PanelPopSettingNew/BtnStatistics");
         ASSERT_TRUE(game.Has("PanelPopStatistics"));
-    }
-
-    void TapAndWait(const std::string& target) {
-        game.Tap(target);
-        game.Wait(1);
     }
 
     /// The page lies where the popup is, and the pages beside it lie outside.

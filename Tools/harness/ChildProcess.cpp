@@ -16,6 +16,7 @@ namespace {
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -37,7 +38,8 @@ void Sleep(double seconds) {
 
 ChildProcess::ChildProcess(std::vector<std::string> command, const Environment& environment) {
     std::vector<std::string> variables;
-    for (const auto& [name, value] : environment) variables.push_back(name + "=" + value);
+    variables.reserve(environment.size());
+    for (const auto& [name, value] : environment) variables.push_back(std::string(name).append("=").append(value));
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

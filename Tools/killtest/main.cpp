@@ -26,7 +26,7 @@ public:
 
     Kill PlayAndKill(const std::vector<Step>& steps) {
         const std::unique_ptr<ChildProcess> game = _player.Launch();
-        const Kill kill = Between(0, 1) < 0.15 ? WaitInStartUp(steps.front()) : PlayUntilSomeStep(steps);
+        Kill kill = Between(0, 1) < 0.15 ? WaitInStartUp(steps.front()) : PlayUntilSomeStep(steps);
         game->Signal(SIGKILL);
         if (game->Wait() != 128 + SIGKILL) throw std::runtime_error("the game had ended by itself: " + game->Output());
         if (!game->Output().empty()) throw std::runtime_error("the game complained: " + game->Output());

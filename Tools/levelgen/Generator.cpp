@@ -99,6 +99,7 @@ std::vector<Levels> Generate(const std::vector<Folder>& folders, int threads, co
         }
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(threads);
     for (int i = 0; i < threads; ++i) workers.push_back(std::async(std::launch::async, work));
     for (std::future<void>& worker : workers) worker.get();
 

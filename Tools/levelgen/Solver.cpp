@@ -119,6 +119,7 @@ private:
         const Equation before = line.Read(state.squares);
         Place(state, state, fill);
         for (int place = 0; place < line.size; place += 2) {
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): a line's number or NoLine, which is -1
             const int crossing = _lineAt[line.step == 1][line[place]];
             if (before.tokens[place] != Empty || crossing == NoLine) continue;
             if (state.emptyCells[crossing] > MaxEmptyCells) continue;

@@ -115,7 +115,7 @@ void AdManager::LoadRewardVideo() {
 }
 
 void AdManager::ShowRewardVideo(RewardedVideoType type, host::Lifetime owner, std::function<void(bool)> onReward) {
-    const auto onResult = [owner, onReward](bool rewarded) {
+    const auto onResult = [owner = std::move(owner), onReward = std::move(onReward)](bool rewarded) {
         if (rewarded && onReward && owner.IsAlive()) onReward(true);
     };
     if (CheatSkipAd) {

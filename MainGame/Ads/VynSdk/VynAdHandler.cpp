@@ -166,8 +166,8 @@ bool VynAdHandler::MustLoadBeforeShow(Id id) const {
 }
 
 bool VynAdHandler::IsVisible(Id id) const {
-    const auto entry = _BannerShow.find(id);
-    return entry != _BannerShow.end() && entry->second;
+    const auto entry = _bannerShow.find(id);
+    return entry != _bannerShow.end() && entry->second;
 }
 
 void VynAdHandler::ShowBanner(Id id, Placement placement) {
@@ -178,7 +178,7 @@ void VynAdHandler::ShowBanner(Id id, Placement placement) {
         LoadUnitsOf(AdFormat::Banner);
         return;
     }
-    _BannerShow[id] = true;
+    _bannerShow[id] = true;
     VynSdkBridge().ShowBanner(id, placement);
 }
 
@@ -188,7 +188,7 @@ void VynAdHandler::ShowMrec(Id id, Placement placement) {
         LoadUnitsOf(AdFormat::MRec);
         return;
     }
-    _BannerShow[id] = true;
+    _bannerShow[id] = true;
     VynSdkBridge().ShowMRec(id, placement);
 }
 
@@ -203,7 +203,7 @@ void VynAdHandler::HideAd(const AdType& adType) {
 
 // One that we have never spoken of counts as visible: the plugin may show a view as soon as it has loaded.
 bool VynAdHandler::BeginHide(Id id) {
-    return std::exchange(_BannerShow.try_emplace(id, true).first->second, false);
+    return std::exchange(_bannerShow.try_emplace(id, true).first->second, false);
 }
 
 void VynAdHandler::HideBanner(Id id) {
@@ -226,7 +226,7 @@ void VynAdHandler::DestroyAd(const AdType& adType) {
 void VynAdHandler::DestroyOppAd(const AdData& unit) {
     if (unit.Id.empty() || !_loadKeyValues.contains(unit.Id)) return;
     // A destroyed view is off the screen. Were it still listed as visible, it could never be shown again.
-    _BannerShow.erase(unit.Id);
+    _bannerShow.erase(unit.Id);
     (VynSdkBridge().*CallsFor(unit).destroy)(unit.Id);
 }
 

@@ -159,7 +159,7 @@ private:
     std::map<std::string, bool> _placementStatue;
     VynEnabledAdFormats _enabledAdFormats;
     /// What the plugin was last told about each banner and medium rectangle. Their status stays Success on screen.
-    std::map<std::string, bool> _BannerShow;
+    std::map<std::string, bool> _bannerShow;
 
     bool _listensToAds = false;
     bool _listensToStart = false;

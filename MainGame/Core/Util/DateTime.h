@@ -56,7 +56,7 @@ public:
     /// of up to seven f is the fraction of the second. Everything else is copied.
     std::string ToString(std::string_view pattern = "yyyy-MM-dd HH:mm:ss") const;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): misread by the check
 
 private:
     int64_t _ticks = 0;

@@ -60,7 +60,7 @@ Database::Value ToValue(const Field& field) {
     if constexpr (std::is_integral_v<Field>) {
         return int64_t{field};
     } else {
-        const std::optional<std::string> text = field;
+        const std::optional<std::string>& text = field;
         return text ? Database::Value(*text) : Database::Value();
     }
 }
@@ -232,6 +232,7 @@ int SqliteService::GetAllDailyInfoCount() {
     return static_cast<int>(SelectAllData<DailyData>().size());
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which can't stand in parentheses.
 #define SUMLACE_DATABASE_RECORD(T)                               \
     template void SqliteService::CreateDataTable<T>();           \
     template void SqliteService::InsertData(T&);                 \
@@ -239,6 +240,7 @@ int SqliteService::GetAllDailyInfoCount() {
     template void SqliteService::UpdateData(const T&);           \
     template void SqliteService::DeleteData(const T&);           \
     template std::vector<T> SqliteService::SelectAllData<T>()
+// NOLINTEND(bugprone-macro-parentheses)
 SUMLACE_DATABASE_RECORD(EventBadgeData);
 SUMLACE_DATABASE_RECORD(DailyTrophyData);
 SUMLACE_DATABASE_RECORD(DailyData);

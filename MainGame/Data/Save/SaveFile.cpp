@@ -16,7 +16,7 @@ bool Exists(const fs::path& path) {
 
 fs::path UnusedNameForDamaged(const fs::path& path) {
     for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
+        fs::path name = fmt::format("{}.damaged-{}", path.string(), number);
         if (!Exists(name)) return name;
     }
 }

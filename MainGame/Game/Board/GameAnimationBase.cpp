@@ -68,7 +68,7 @@ host::Tween TintBackground(const CellCrossGrid& cell, ColorType role, float seco
 }
 
 Sequence TurnCorrect(CellCrossGrid& cell) {
-    const Sequence sequence(cell);
+    Sequence sequence(cell);
     sequence.AppendCallback([&cell] { cell.SetRaised(true); })
         .Append(TintBackground(cell, ColorType::CorrectMain, LetterFillCorrectPreColor));
     if (cell.CheckFillAvailable()) {

@@ -137,6 +137,7 @@ std::vector<LetterViewBase::Tiles> LetterViewBase::GetStartAnimationGrids() cons
         byHeight[std::ceil(tile->Object().LocalPosition().y)].push_back(tile);
     }
     std::vector<Tiles> rows;
+    rows.reserve(byHeight.size());
     for (auto& [height, tiles] : byHeight) rows.push_back(std::move(tiles));
     return rows;
 }

@@ -77,7 +77,7 @@ std::string BadgeService::GetBadgeUrl(int eventId) const {
 void BadgeService::GetBadgeTexture(host::Handle<host::RawImage> rawImage, int eventId,
                                    std::function<void(const host::Texture&)> callback) const {
     const std::string url = GetBadgeUrl(eventId);
-    if (!url.empty()) NetImgService::Instance().RequestImage(rawImage, url, std::move(callback));
+    if (!url.empty()) NetImgService::Instance().RequestImage(std::move(rawImage), url, std::move(callback));
 }
 
 void BadgeService::DeleteAllBadgeData() {

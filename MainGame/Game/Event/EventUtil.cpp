@@ -48,13 +48,14 @@ std::string RequestEventInfoUrl() {
 }
 
 void RequestEventInfo(host::Lifetime owner, std::function<void(const EventList&)> callback) {
-    const auto onReply = [callback](const std::optional<RequestEventInfoResponseData>& reply) {
+    const auto onReply = [callback = std::move(callback)](const std::optional<RequestEventInfoResponseData>& reply) {
         if (reply && reply->result) callback(reply->activities);
     };
-    NetInfoService::Instance().GetRequestHeaderAsyn(owner, [owner, onReply](const host::HttpFields& headers) {
+    auto send = [owner, onReply](const host::HttpFields& headers) {
         NetworkTool::SendGetRequest<RequestEventInfoResponseData>(RequestEventInfoUrl(), OnMainThread(owner, onReply),
                                                                   headers);
-    });
+    };
+    NetInfoService::Instance().GetRequestHeaderAsyn(std::move(owner), std::move(send));
 }
 
 host::Routine DownloadZipFile(std::string url, std::string zipName, int size,

@@ -75,7 +75,7 @@ bool GameManager::OpenGame() {
     return OpenGame(levels.GetCurrentGameLevelInfo(), hasSavedBoard ? levels.GetCacheLevelGameData() : nullptr, false);
 }
 
-bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, std::shared_ptr<LevelGameData> levelData,
+bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, const std::shared_ptr<LevelGameData>& levelData,
                            bool startSaveData) {
     if (!gameLevelInfo) return false;
     // Loaded for a resumed board too: that sets the descriptor's difficulty, and shows whether the board is its own.

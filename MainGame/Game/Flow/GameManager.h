@@ -25,7 +25,7 @@ public:
     /// Opens the level and makes it LevelManager's current one. `levelData` may be null; it is resumed only if it is
     /// a saved board of this very level. `startSaveData` saves a fresh board at once.
     /// A level that can't be loaded is logged and gives false, and whatever is on the screen stays as it is.
-    bool OpenGame(GameLevelInfoPtr gameLevelInfo, std::shared_ptr<LevelGameData> levelData, bool startSaveData);
+    bool OpenGame(GameLevelInfoPtr gameLevelInfo, const std::shared_ptr<LevelGameData>& levelData, bool startSaveData);
     /// LevelManager's current level, with the saved board if there is one.
     bool OpenGame();
 

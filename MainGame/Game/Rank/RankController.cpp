@@ -120,6 +120,7 @@ std::vector<GoalData> RankController::GetTaskInfo(GameType gameType) {
     std::vector<TaskInfo>& tasks = TasksOf(gameType).current;
     if (tasks.empty()) RefreshTaskInfo(gameType);
     std::vector<GoalData> goals;
+    goals.reserve(tasks.size());
     for (TaskInfo& task : tasks) goals.push_back(task.GetGoalData());
     return goals;
 }

@@ -19,7 +19,7 @@ struct LetterData {
     constexpr explicit LetterData(int number) : data(number) {}
     constexpr explicit LetterData(SignType sign) : type(LetterType::Sign), data(static_cast<int>(sign)) {}
 
-    auto operator<=>(const LetterData&) const = default;
+    auto operator<=>(const LetterData&) const = default;  // NOLINT(modernize-use-nullptr): misread by the check
 
     constexpr bool IsNumber() const { return type == LetterType::Number; }
     constexpr bool IsSign() const { return type == LetterType::Sign; }

@@ -79,6 +79,7 @@ std::vector<int> LevelGameData::CalcNumberTime(const LevelGameData& levelGameDat
         if (letter.IsNumber()) ++counts[letter.data];
     }
     std::vector<int> ranking;
+    ranking.reserve(counts.size());
     for (const auto& [number, count] : counts) ranking.push_back(number);
     std::stable_sort(ranking.begin(), ranking.end(), [&](int a, int b) { return counts[a] > counts[b]; });
     return ranking;

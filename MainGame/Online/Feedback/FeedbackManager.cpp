@@ -9,10 +9,11 @@
 namespace sumlace {
 
 void FeedbackManager::RequestToken(host::Lifetime owner, ResultAction callback) {
-    FeedbackNetWorkTool::RequestToken(owner, [callback](const std::string& token, const std::string& dateExpired) {
-        const bool success = !token.empty() && !dateExpired.empty();
-        callback(success, success ? token : "");
-    });
+    FeedbackNetWorkTool::RequestToken(
+        std::move(owner), [callback = std::move(callback)](const std::string& token, const std::string& dateExpired) {
+            const bool success = !token.empty() && !dateExpired.empty();
+            callback(success, success ? token : "");
+        });
 }
 
 void FeedbackManager::Upload(host::Lifetime owner, const std::string& token, const std::filesystem::path& path,
@@ -23,7 +24,8 @@ void FeedbackManager::Upload(host::Lifetime owner, const std::string& token, con
 void FeedbackManager::SendRateFeedBackRequest(host::Lifetime owner, const FeedBackData& data,
                                               std::function<void()> success, std::function<void()> failed) {
     using NetworkUtil::ResponseData;
-    const auto onReply = [success, failed](const std::optional<ResponseData>& reply) {
+    const auto onReply = [success = std::move(success),
+                          failed = std::move(failed)](const std::optional<ResponseData>& reply) {
         const auto& action = reply && reply->ret == ResponseData::Accepted ? success : failed;
         if (action) action();
     };

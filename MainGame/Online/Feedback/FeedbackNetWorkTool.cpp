@@ -35,7 +35,7 @@ void RequestToken(host::Lifetime owner, std::function<void(const std::string&, c
     const std::string package = host::Application::Identifier();
     const std::string signature = Util::CalculateMD5Hash(uid + GameConfig::SigningKey() + package);
 
-    const auto onReply = [callback](const std::optional<GetTokenResponseData>& reply) {
+    const auto onReply = [callback = std::move(callback)](const std::optional<GetTokenResponseData>& reply) {
         const GetTokenResponsetDataInfo info = reply && reply->data ? *reply->data : GetTokenResponsetDataInfo{};
         callback(info.token, info.date_expired);
     };
@@ -49,7 +49,7 @@ void UploadAttach(host::Lifetime owner, const std::string& token, const std::fil
     std::optional<std::string> bytes = host::ReadFile(path);
     if (!bytes) return callback(false, "");
 
-    const auto onReply = [callback](const std::optional<UploadAttachResponseData>& reply) {
+    const auto onReply = [callback = std::move(callback)](const std::optional<UploadAttachResponseData>& reply) {
         const bool success = reply && reply->data;
         callback(success, success ? reply->data->url : "");
     };

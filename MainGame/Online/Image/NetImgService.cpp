@@ -37,7 +37,8 @@ void NetImgService::Init() {
 void NetImgService::RequestImage(host::Handle<host::RawImage> rImg, const std::string& url,
                                  NetImgUtil::TextureAction callback) {
     if (url.empty()) return;
-    const auto item = std::make_shared<NetImgItem>(NetImgItem{.Url = url, .RImg = rImg, .Callback = callback});
+    const auto item =
+        std::make_shared<NetImgItem>(NetImgItem{.Url = url, .RImg = std::move(rImg), .Callback = std::move(callback)});
     CheckItem(_netImgItemList, _maxConcurrenceNetRequest, *item);
     CheckItem(_localImgItemList, _maxConcurrenceLocalRequest, *item);
     CheckItem(_noRequestImgItemList, 0, *item);

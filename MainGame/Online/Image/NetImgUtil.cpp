@@ -56,7 +56,7 @@ void KeepDownload(const std::string& url, const fs::path& download, const host::
     std::error_code error;
     if (texture) fs::rename(download, CacheFile(url).value(), error);
     if (error) return RequestError(url, response, callback, error.message());
-    if (callback) callback(texture, static_cast<float>(size / 1024), std::nullopt);
+    if (callback) callback(texture, static_cast<float>(size) / 1024, std::nullopt);
 }
 
 Texture CacheBytes(const std::string& url, const std::string& bytes) {
@@ -96,7 +96,7 @@ host::Routine ArdoGetImageRequest(std::string url, DownloadAction callback, Prog
 }
 
 void ImageFromNet(host::Lifetime owner, const std::string& url, TextureAction callback) {
-    const auto onBytes = [url, callback](const std::optional<std::string>& bytes) {
+    const auto onBytes = [url, callback = std::move(callback)](const std::optional<std::string>& bytes) {
         if (!bytes) VelkLog::Log("NetworkImageUtil", "", "Byte is Null URL:{0}", url);
         const Texture texture = bytes ? CacheBytes(url, *bytes) : Texture();
         if (callback) callback(texture);

@@ -18,7 +18,8 @@ void NetInfoService::SetLocalAccountToken(const std::string& token) {
 }
 
 void NetInfoService::GetLocalAccountToken(host::Lifetime owner, TokenAction onComplete) {
-    const TokenAction answer = [owner, onComplete](const std::string& token) {
+    const TokenAction answer = [owner = std::move(owner),
+                                onComplete = std::move(onComplete)](const std::string& token) {
         if (onComplete && owner.IsAlive()) onComplete(token);
     };
     if (const std::string token = LocalAccountToken(); !token.empty()) return answer(token);
@@ -36,12 +37,13 @@ void NetInfoService::GetLocalAccountToken(host::Lifetime owner, TokenAction onCo
 
 void NetInfoService::GetRequestHeaderAsyn(host::Lifetime owner,
                                           std::function<void(const host::HttpFields&)> onComplete) {
-    GetLocalAccountToken(owner, OnMainThread(owner, [this, onComplete](const std::string& token) {
-                             host::HttpFields headers = GetRequestHeader();
-                             headers.emplace_back("X-KVX-SESSION-TOKEN", token);
-                             headers.emplace_back("X-COUNTRY", PlatformUtil::GetCurrentCountry());
-                             onComplete(headers);
-                         }));
+    auto onToken = OnMainThread(owner, [this, onComplete = std::move(onComplete)](const std::string& token) {
+        host::HttpFields headers = GetRequestHeader();
+        headers.emplace_back("X-KVX-SESSION-TOKEN", token);
+        headers.emplace_back("X-COUNTRY", PlatformUtil::GetCurrentCountry());
+        onComplete(headers);
+    });
+    GetLocalAccountToken(std::move(owner), std::move(onToken));
 }
 
 host::HttpFields NetInfoService::GetRequestHeader() const {
@@ -49,10 +51,11 @@ host::HttpFields NetInfoService::GetRequestHeader() const {
 }
 
 void NetInfoService::RequestToken(TokenAction onComplete) {
-    NetInfoUtil::RequestToken(GetRequestHeader(), [this, onComplete](const std::optional<std::string>& token) {
-        if (token && !token->empty()) SetLocalAccountToken(*token);
-        onComplete(LocalAccountToken());
-    });
+    NetInfoUtil::RequestToken(GetRequestHeader(),
+                              [this, onComplete = std::move(onComplete)](const std::optional<std::string>& token) {
+                                  if (token && !token->empty()) SetLocalAccountToken(*token);
+                                  onComplete(LocalAccountToken());
+                              });
 }
 
 }  // namespace sumlace

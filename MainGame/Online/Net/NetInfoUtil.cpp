@@ -24,7 +24,7 @@ std::string RegisterUrl() {
 
 void RequestToken(const host::HttpFields& requestHeader,
                   std::function<void(const std::optional<std::string>&)> callback) {
-    const auto onReply = [callback](const std::optional<GetTokenResponseData>& reply) {
+    const auto onReply = [callback = std::move(callback)](const std::optional<GetTokenResponseData>& reply) {
         callback(reply && reply->result ? std::optional(reply->token) : std::nullopt);
     };
     NetworkTool::SendPostRequest<GetTokenResponseData>(

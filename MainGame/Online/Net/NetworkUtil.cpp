@@ -85,11 +85,13 @@ void detail::PostRequest(const RequestSettings& settings, Receiver receiver) {
 
 void SendGetImageRequest(const std::string& url, ReplyAction<std::string> callBack) {
     Note("Send Get Image Request:", url);
-    host::Http::Send({.url = url, .timeOutSeconds = ImageTimeOut}, [url, callBack](const host::HttpResponse& response) {
-        if (response.status != 0) Note("Download Success:", url);
-        if (response.IsNetworkError()) Note("Request Failed:", response.error);
-        if (callBack) callBack(response.IsNetworkError() ? std::nullopt : std::optional(response.body));
-    });
+    host::Http::Send({.url = url, .timeOutSeconds = ImageTimeOut},
+                     [url, callBack = std::move(callBack)](const host::HttpResponse& response) {
+                         if (response.status != 0) Note("Download Success:", url);
+                         if (response.IsNetworkError()) Note("Request Failed:", response.error);
+                         if (callBack)
+                             callBack(response.IsNetworkError() ? std::nullopt : std::optional(response.body));
+                     });
 }
 
 bool InternetConnected() {

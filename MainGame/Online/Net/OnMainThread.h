@@ -8,7 +8,7 @@ namespace sumlace {
 /// gone by then.
 template <class Action>
 auto OnMainThread(host::Lifetime owner, Action action) {
-    return [owner, action](const auto&... arguments) {
+    return [owner = std::move(owner), action = std::move(action)](const auto&... arguments) {
         host::PostToMainThread(owner, [action, arguments...] { action(arguments...); });
     };
 }

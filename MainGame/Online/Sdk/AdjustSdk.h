@@ -46,8 +46,10 @@ public:
 
     virtual ~AdjustSdk() = default;
 
+    // NOLINTBEGIN(performance-unnecessary-value-param): the implementations keep what these do-nothing defaults drop.
     virtual void Start(Config) {}
     virtual void GetGoogleAdId(std::function<void(const std::string&)>) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual void TrackEvent(const Event&) {}
     virtual void TrackAdRevenue(const AdRevenue&) {}
     virtual void SetDeviceToken(const std::string&) {}

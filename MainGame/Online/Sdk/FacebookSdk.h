@@ -13,7 +13,9 @@ public:
     virtual ~FacebookSdk() = default;
 
     virtual std::string AppId() const { return {}; }
+    // NOLINTBEGIN(performance-unnecessary-value-param): the implementations keep what these do-nothing defaults drop.
     virtual void Init(std::function<void()> /*onInitialized*/) {}
+    // NOLINTEND(performance-unnecessary-value-param)
     virtual bool IsInitialized() const { return false; }
     virtual void ActivateApp() {}
     virtual void LogAppEvent(const std::string& /*name*/, std::optional<float> /*valueToSum*/,

@@ -15,6 +15,7 @@ using TextResultCallBack = std::function<void(const std::optional<std::string>&)
 
 HOST_ENUM(DependencyStatus, Available, UnavailableDisabled, UnavailableOther);
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the implementations keep what these do-nothing defaults drop.
 class FirebaseAppSdk {
 public:
     virtual ~FirebaseAppSdk() = default;
@@ -87,5 +88,7 @@ public:
                            std::function<void(const FirebaseMessage&)> /*onMessage*/) {}
     virtual void GetToken(TextResultCallBack) {}
 };
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace sumlace

@@ -118,7 +118,7 @@ void PanelPopCheat::OnInit() {
     _btnCheatStatisticsConfirm->OnClick.Add(this, &PanelPopCheat::SetStatistic);
 
     std::vector<std::string> options;
-    for (const Statistic& statistic : Statistics) options.push_back(statistic.option);
+    for (const Statistic& statistic : Statistics) options.emplace_back(statistic.option);
     _dropdownStatistics->SetOptions(std::move(options));
 }
 

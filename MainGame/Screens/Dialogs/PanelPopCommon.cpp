@@ -112,6 +112,7 @@ void PanelPopCommon::OnBtnCloseClick() {
 }
 
 // The action is a copy, as it may replace the record that it came from.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PanelPopCommon::Answer(std::function<void()> action, bool closes) {
     if (_closing.IsPending()) return;
     if (closes) _closing = host::Delay(this, CloseDelay, [this] { CloseSelf(); });

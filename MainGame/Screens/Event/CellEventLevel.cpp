@@ -105,7 +105,7 @@ void CellEventLevel::ShowSwosh() {
 }
 
 host::Sequence CellEventLevel::TweenToFinished() {
-    const host::Sequence change(this);
+    host::Sequence change(this);
     change.Append(Tweens::Fade(*_imgGreenBg, 1, 0.4f));
     if (hasGift) {
         change.Join(Tweens::Scale(_layoutRewardSwosh->Object(), 1, 0.4f));

@@ -101,7 +101,7 @@ void PanelPopSetting::ForceClose() {
 
 host::Sequence PanelPopSetting::StartSlide() {
     _slide.Kill();
-    const host::Sequence slide(this);
+    host::Sequence slide(this);
     _slide = slide;
     return slide;
 }

@@ -89,7 +89,7 @@ UIController UIController::PopPanel(bool animation) const {
 }
 
 UIController UIController::PopTo(const std::string& panelName, bool animation) const {
-    const UIController self = *this;  // `this` may be a copy held by a callback that the close releases
+    UIController self = *this;  // `this` may be a copy held by a callback that the close releases
     const auto panels = Panels();
     if (panels.empty() || panels.back()->Info().GameObjName == panelName) return self;
 
@@ -127,7 +127,7 @@ UIController UIController::PopAll(bool animation) const {
 }
 
 UIController UIController::DeletePanel(const std::string& panelName) const {
-    const UIController self = *this;
+    UIController self = *this;
     const auto panels = Panels();
     host::Log::Info(fmt::format("delete:{}-{}", panelName, panels.size()));
     for (UIPanel* panel : std::views::reverse(panels)) {

@@ -158,7 +158,7 @@ void UIPanel::ShowAnimationComplete() {
 
 host::Sequence UIPanel::StartTransition(float toAlpha, float toScale, host::Ease scaleEase) {
     _transition.Kill();
-    const host::Sequence transition(this);
+    host::Sequence transition(this);
     transition.Append(host::Tweens::Scale(*_uiBase, toScale, TransitionSeconds).SetEase(scaleEase));
     for (host::SceneObject* faded : {_uiBase.Get(), _backdrop.Get()}) {
         if (!faded) continue;

@@ -146,7 +146,8 @@ TEST_F(VynAdHandlerTest, AMalformedMessageIsLoggedAndTheNextIsHandled) {
         this, [&](auto id, auto, int amount) { heard.push_back(id + ":" + std::to_string(amount)); });
     events.OnRvAdLoadFailedCallback.Add(
         this, [&](auto id, auto error) { heard.push_back(id + ":" + error.value_or("null")); });
-    events.OnConsentCheckResultCallback.Add(this, [&](bool subject) { heard.push_back(subject ? "subject" : "free"); });
+    events.OnConsentCheckResultCallback.Add(this,
+                                            [&](bool subject) { heard.emplace_back(subject ? "subject" : "free"); });
 
     const char* malformed[] = {"{",
                                "[]",

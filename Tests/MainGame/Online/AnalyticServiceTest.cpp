@@ -90,7 +90,7 @@ TEST_F(AnalyticServiceTest, ATestBuildKeepsTheDevelopersListAcrossRuns) {
     EXPECT_TRUE(Logged("Cannot find event name:ExitInfo"));
     Analytics().SaveAnalyticItemDicStr();
 
-    const GAnalyticKey::AnalyticItemList kept = startTestBuild();
+    const GAnalyticKey::AnalyticItemList& kept = startTestBuild();
     EXPECT_EQ(kept.front().Name, "consent_gdpr_yes");
     EXPECT_FALSE(kept.front().Logged);
     EXPECT_TRUE(kept.back().Logged);

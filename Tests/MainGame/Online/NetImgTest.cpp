@@ -107,7 +107,7 @@ TEST_F(NetImgTest, AFullCacheDropsItsOldestIdleImagesOrGrows) {
     std::vector<host::Handle<RawImage>> widgets;
     const auto fillTo = [&](size_t count) {
         while (widgets.size() < count) {
-            widgets.push_back(Request(std::to_string(widgets.size())));
+            widgets.emplace_back(Request(std::to_string(widgets.size())));
             Settle();
         }
     };

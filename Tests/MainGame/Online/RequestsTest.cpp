@@ -100,7 +100,7 @@ TEST_F(RequestsTest, JsonToDicKeepsWhatItReadBeforeAFault) {
 TEST_F(RequestsTest, CallersShareOneRegistrationWhoseTokenLastsAcrossRuns) {
     Texts answers;
     const auto ask = [&](host::Lifetime owner, const std::string& name) {
-        NetInfoService::Instance().GetLocalAccountToken(owner, [&answers, name](const std::string& token) {
+        NetInfoService::Instance().GetLocalAccountToken(std::move(owner), [&answers, name](const std::string& token) {
             EXPECT_EQ(token, StatusUtil::AccountToken.Get());
             answers.push_back(name + (token.empty() ? " failed" : ""));
         });

@@ -81,7 +81,7 @@ protected:
 
     /// A stack of these panels, bottom first, whose opening is already forgotten.
     static UIController Stack(const Names& names) {
-        const UIController stack = Open(names.front())->Controller();
+        UIController stack = Open(names.front())->Controller();
         for (size_t index = 1; index < names.size(); ++index) Push(names[index]);
         TakeCalls();
         return stack;

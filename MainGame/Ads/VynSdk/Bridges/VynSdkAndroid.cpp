@@ -9,7 +9,7 @@ namespace {
 using host::JavaRef;
 
 JavaRef ToBundle(const AdEventParameters& parameters) {
-    const JavaRef bundle = host::Java::New("android.os.Bundle");
+    JavaRef bundle = host::Java::New("android.os.Bundle");
     for (const auto& parameter : parameters) {
         const auto putAs = [&]<class T>(const char* method, T) {
             const T* value = std::any_cast<T>(&parameter.second);

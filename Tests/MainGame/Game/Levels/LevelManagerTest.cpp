@@ -163,6 +163,7 @@ TEST_F(LevelManagerTest, EachWayLeadsWhereItShouldFromEachMode) {
     for (const auto& [from, expected] : cases) {
         Levels().SetCurrentGameLevelInfo(from);
         std::vector<std::string> reached;
+        reached.reserve(7);
         for (int way = 0; way < 7; ++way) {
             reached.push_back(Describe(Levels().GetNextGameLevelInfo(static_cast<ChangeLevelWay>(way), false)));
         }
