@@ -166,20 +166,37 @@ TEST_F(BoardInput, LosingTheFocusEndsADrag) {
     EXPECT_EQ(Tray(), "4 8");
 }
 
+using Sizes = std::vector<size_t>;
+
+Sizes GroupSizes(const CrossViewBase::CellGroups& groups) {
+    Sizes counts;
+    for (const auto& group : groups) counts.push_back(group.size());
+    return counts;
+}
+
 TEST_F(BoardInput, AnimationOrdersSpreadFromTheCell) {
-    const auto sizes = [](const CrossViewBase::CellGroups& groups) {
-        std::vector<size_t> counts;
-        for (const auto& group : groups) counts.push_back(group.size());
-        return counts;
-    };
-    using Sizes = std::vector<size_t>;
-    EXPECT_EQ(sizes(Grid().GetStartAnimationList()), (Sizes{3, 1, 1, 1, 0}));
-    EXPECT_EQ(sizes(Grid().GetCompleteAnimationList(Cell(0, 2))), (Sizes{2, 4, 1, 1}));
-    EXPECT_EQ(sizes(Grid().GetCompleteBFSAnimationList(Cell(0, 2))), (Sizes{1, 2, 2, 1, 1, 1, 1}));
-    EXPECT_EQ(sizes(Grid().GetCorrectAnimationList(Cell(0, 2))), Sizes{});
+    EXPECT_EQ(GroupSizes(Grid().GetStartAnimationList()), (Sizes{3, 1, 1, 1, 0}));
+    EXPECT_EQ(GroupSizes(Grid().GetCompleteAnimationList(Cell(0, 2))), (Sizes{2, 4, 1, 1}));
+    EXPECT_EQ(GroupSizes(Grid().GetCompleteBFSAnimationList(Cell(0, 2))), (Sizes{1, 2, 2, 1, 1, 1, 1}));
+    EXPECT_EQ(GroupSizes(Grid().GetCorrectAnimationList(Cell(0, 2))), Sizes{});
     Place(3, 0, 0);
     Place(4, 0, 2);
-    EXPECT_EQ(sizes(Grid().GetCorrectAnimationList(Cell(0, 2))), (Sizes{2, 2}));
+    EXPECT_EQ(GroupSizes(Grid().GetCorrectAnimationList(Cell(0, 2))), (Sizes{2, 2}));
+}
+
+TEST_F(BoardInput, AFullBoardRollsInSquareRingsAndTheTrayGrowsFromTheRowOfTheLevelsFirstTile) {
+    Show(LevelFromText({"[90] + [1] = [91]", "+ + + + +", "[2] + [3] = [5]", "= = = = =", "[4] + [6] = 10"}));
+    EXPECT_EQ(GroupSizes(Grid().GetCompleteAnimationList(Cell(2, 2))), (Sizes{8, 16}));
+    EXPECT_EQ(GroupSizes(Grid().GetCompleteAnimationList(Cell(0, 0))), (Sizes{3, 5, 7, 9}));
+
+    std::vector<std::string> rows;
+    for (const LetterViewBase::Tiles& row : Grid().LetterView().GetStartAnimationGrids()) {
+        std::string text;
+        for (const CellLetterGrid* tile : row) text += (text.empty() ? "" : " ") + tile->Letter()->ToString();
+        rows.push_back(text);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"90 91", "1 2 3 5 4 6"}))
+        << "90 comes first, and stands in the second row";
 }
 
 TEST_F(BoardInput, HurriedMovesLeaveEveryPieceLookingAsItShould) {
