@@ -1,9 +1,11 @@
 #include <random>
 
+#include "Host/Base/Log.h"
 #include "Host/Graphics/Image.h"
 #include "Host/Input/Input.h"
 #include "Host/Runtime/Screen.h"
 #include "Host/Runtime/Time.h"
+#include "MainGame/Game/Board/BoardStyle.h"
 #include "MainGame/UI/Widgets/TextCommon.h"
 #include "Tests/Journeys/BoardTest.h"
 
@@ -197,6 +199,80 @@ TEST_F(BoardInput, AFullBoardRollsInSquareRingsAndTheTrayGrowsFromTheRowOfTheLev
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"90 91", "1 2 3 5 4 6"}))
         << "90 comes first, and stands in the second row";
+}
+
+// A wrong fill, a fill that makes an equation true, and the fill that solves the level, each against the clock.
+TEST_F(BoardInput, FeedbackKeepsItsTimeline) {
+    Show(LevelFromText({"[3] × 4 = 12", "+ . . . .", "5 . . . .", "= . . . .", "[8] . . . ."}));
+    host::Log::SetEnabled(true);
+    int vibrations = 0;
+    const host::Trackable listener;
+    host::Log::Listen(listener,
+                      [&](const host::LogEntry& entry) { vibrations += entry.message.ends_with("Vibrate(50)"); });
+
+    double start = 0;
+    const auto fill = [&](int letter, int row, int column) {
+        game.Act([&] {
+            start = host::Time::Now();
+            CellLetterGrid* tile = nullptr;
+            for (CellLetterGrid* candidate : Grid().LetterView().SortAllGrids(true)) {
+                if (candidate->Letter() == LetterData(letter)) tile = candidate;
+            }
+            Cell(row, column).FillInLetter(tile, /*invokeOutEvent=*/true);
+        });
+    };
+    const auto at = [&](double seconds) { game.Wait(start + seconds - host::Time::Now()); };
+    const auto face = [](int row, int column) {
+        return Cell(row, column).Face().text->Object().Parent()->AnchoredPosition();
+    };
+    const auto background = [](int row, int column) { return Cell(row, column).ImgGridBg().GetColor(); };
+
+    game.Wait(2);
+    game.TakeSounds();
+    fill(8, 0, 0);
+    EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"wrong"}));
+    at(0.18);
+    EXPECT_EQ(vibrations, 0);
+    EXPECT_EQ(face(0, 0), host::Vec2{});
+    at(0.35);
+    EXPECT_EQ(vibrations, 1);
+    EXPECT_NE(face(0, 0).x, 0) << "the number shakes once the tile has landed";
+    EXPECT_EQ(face(0, 0).y, 0);
+    at(0.53);
+    EXPECT_EQ(face(0, 0), host::Vec2{});
+    game.Act([] { Cell(0, 0).FillInLetter(nullptr, /*invokeOutEvent=*/true); });
+    game.Wait(1);
+    game.TakeSounds();
+
+    // The sweep along "3 × 4 = 12" reaches one cell further each tenth of a second, and each takes a fifth to turn.
+    const host::Color given = background(0, 1);
+    const host::Color correct = BoardStyle::Themed(ColorType::CorrectMain);
+    fill(3, 0, 0);
+    EXPECT_EQ(game.TakeSounds(), (std::vector<std::string>{"right", "right_roll"}));
+    at(0.08);
+    EXPECT_EQ(background(0, 1), given);
+    at(0.18);
+    EXPECT_NE(background(0, 1), given);
+    EXPECT_EQ(background(0, 2), given);
+    at(0.32);
+    EXPECT_EQ(background(0, 1), correct);
+    EXPECT_NE(background(0, 2), correct);
+    at(0.52);
+    EXPECT_EQ(background(0, 2), correct);
+    EXPECT_EQ(background(1, 0), given) << "the other equation through the cell is not true yet";
+    game.Wait(1);
+
+    // Four cells to sweep make 0.6 s; the roll starts 0.2 s after the fill and that much later.
+    fill(8, 4, 0);
+    EXPECT_EQ(Status(), GameStatus::Finish);
+    at(1.57);
+    EXPECT_FALSE(game.Has("RigoCheckCorrect"));
+    at(1.63);
+    EXPECT_TRUE(game.Has("RigoCheckCorrect"));
+    at(2.94);
+    EXPECT_EQ(Status(), GameStatus::Finish);
+    at(3.0);
+    EXPECT_EQ(Status(), GameStatus::End);
 }
 
 TEST_F(BoardInput, HurriedMovesLeaveEveryPieceLookingAsItShould) {
