@@ -275,6 +275,37 @@ TEST_F(BoardInput, FeedbackKeepsItsTimeline) {
     EXPECT_EQ(Status(), GameStatus::End);
 }
 
+TEST_F(BoardInput, AResumedBoardComesBackAsItWasLeftAndWithoutTheOpening) {
+    const LevelConfigData config = LevelFromText({"[7] + [7] = 14", ". . . . .", "[3] + [4] = [7]"});
+    const auto start = [&](bool resume) {
+        auto level = std::make_shared<LevelGameData>(LevelGameData::InitConfigData(config, GameType::Relax));
+        for (GridGameData& grid : level->gridDatas) {
+            if (!resume || grid.pos.x != 0 || !grid.isInteractable) continue;
+            grid.isFill = true;
+            grid.fillInLetter = LetterData(7);
+        }
+        game.Wait(2);
+        game.TakeSounds();
+        game.Act([&] { GameManager::Instance().CurGameController()->StartGame(level, resume, false); });
+        game.Wait(0.1);
+    };
+
+    start(/*resume=*/true);
+    EXPECT_FALSE(Heard("open_flip"));
+    EXPECT_EQ(Tray(), "3 4 7");
+    ASSERT_TRUE(Cell(0, 0).FillLetter() && Cell(0, 2).FillLetter());
+    EXPECT_NE(Cell(0, 0).FillLetter(), Cell(0, 2).FillLetter()) << "each 7 in the tray goes to one cell";
+    const host::Color correct = BoardStyle::Themed(ColorType::CorrectMain);
+    for (const int column : {0, 1, 2, 3, 4}) {
+        EXPECT_EQ(Cell(0, column).CurrentStatus(), Correct);
+        EXPECT_EQ(Cell(0, column).ImgGridBg().GetColor(), correct) << "painted at once, with no sweep to do it";
+    }
+
+    start(/*resume=*/false);
+    EXPECT_TRUE(Heard("open_flip"));
+    EXPECT_EQ(Tray(), "3 4 7 7 7");
+}
+
 TEST_F(BoardInput, HurriedMovesLeaveEveryPieceLookingAsItShould) {
     // The false equation in the middle keeps the level from ever being solved.
     const LevelConfigData level =
