@@ -101,6 +101,40 @@ TEST_F(BoardInput, WrongOutweighsCorrectAndCorrectOutweighsUndecided) {
     EXPECT_EQ(Status(), GameStatus::Running);
 }
 
+// A placed tile looks like a tile until its line is false; a given number never turns red.
+TEST_F(BoardInput, CellsTakeTheColoursOfTheirStatusInBothThemes) {
+    using enum ColorType;
+    Place(3, 0, 0);
+    Place(8, 0, 2);
+    game.Wait(1);
+    const auto expect = [](const std::string& theme) {
+        const struct {
+            Position cell;
+            ColorType background;
+            ColorType text;
+        } cases[] = {
+            {{0, 2}, WrongMain, WrongVice},       {{0, 0}, WrongMain, WrongVice},
+            {{0, 4}, QuestionMain, ItemMainDark}, {{2, 0}, QuestionMain, ItemMainDark},
+            {{4, 0}, QuestionVice, ItemMainDark},
+        };
+        for (const auto& [cell, background, text] : cases) {
+            SCOPED_TRACE(theme + " " + playtest::CellTarget(Cell(cell.x, cell.y)));
+            EXPECT_EQ(Cell(cell.x, cell.y).ImgGridBg().GetColor(), BoardStyle::Themed(background));
+            EXPECT_EQ(Cell(cell.x, cell.y).Face().text->GetColor(), BoardStyle::Plain(text));
+        }
+    };
+    expect("light");
+    game.Tap("BtnTheme");
+    game.Wait(1);
+    expect("dark");
+
+    game.Tap("cell:0,2");
+    game.Wait(1);
+    EXPECT_EQ(Cell(0, 0).ImgGridBg().GetColor(), BoardStyle::Themed(CorrectMain)) << "on a line that is not finished";
+    EXPECT_EQ(Cell(0, 0).Face().text->GetColor(), BoardStyle::Plain(CorrectVice));
+    EXPECT_FALSE(Cell(0, 2).Face().text->IsRunning());
+}
+
 TEST_F(BoardInput, ASweepDoesNotPaintAnEquationThatWasBrokenMeanwhile) {
     const host::Color undecided = Cell(0, 4).ImgGridBg().GetColor();
     Place(4, 0, 2);
