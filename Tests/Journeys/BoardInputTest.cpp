@@ -431,9 +431,16 @@ protected:
 TEST_P(BoardSizes, EveryBoardFitsAndTakesTapsAndDrags) {
     StartRelax();
     const host::Rect room = game.Find("GameViewRoot").ScreenRect();
-    for (const int side : {5, 7, 9, 11, 13}) {
+    const struct {
+        int side;
+        float tileSide;
+        size_t slots;
+    } trays[] = {{5, 148, 12}, {7, 148, 12}, {9, 128, 14}, {11, 110, 24}, {12, 90, 30}, {13, 90, 30}};
+    for (const auto& [side, tileSide, slots] : trays) {
         SCOPED_TRACE(side);
         Show(Crowded(side));
+        EXPECT_EQ(Grid().LetterView().CellSize(), tileSide);
+        EXPECT_EQ(Grid().LetterView().LetterPositionList().size(), slots);
         EXPECT_TRUE(Encloses(room, game.Find("ImgCrossDownBg").ScreenRect()));
         EXPECT_TRUE(Encloses(room, game.Find("LetterGridLayout").ScreenRect()));
         EXPECT_LT(game.Find("LetterGridLayout").ScreenRect().max.y, game.Find("ImgCrossDownBg").ScreenRect().min.y);
