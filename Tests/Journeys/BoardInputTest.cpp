@@ -47,6 +47,37 @@ TEST_F(BoardInput, TapsSelectFillAndTakeBack) {
     EXPECT_EQ(Grid().SelectGrid(), &Cell(0, 2));
 }
 
+TEST_F(BoardInput, ATileIsPickedUpOnlyWhilePlayRunsAndADragThatBeganGoesOnToItsDrop) {
+    const auto pause = [&](bool isPaused) {
+        game.Act([isPaused] {
+            if (isPaused) host::EventBus::Send(GEvent_Game_Pause{.ShowPauseLayout = false});
+            if (!isPaused) host::EventBus::Send(GEvent_Game_Resume{});
+        });
+    };
+    const auto dragging = [] { return playtest::OpenBoard().InteractiveBase().DraggingLetter() != nullptr; };
+
+    game.Tap("cell:0,2");
+    game.Press(game.PointOf("tile:0"));
+    EXPECT_FALSE(dragging()) << "with a cell selected, a press may still be a tap";
+    game.Wait(0.15);
+    game.MoveTo(game.PointOf("tile:0") + host::Vec2{0, -20});
+    EXPECT_TRUE(dragging());
+    EXPECT_FALSE(Grid().HasSelectGrid());
+    game.MoveTo(game.PointOf("cell:0,0"));
+    pause(true);
+    game.Release(game.PointOf("cell:0,0"));
+    EXPECT_EQ(Cell(0, 0).Letter(), LetterData(3));
+
+    game.Press(game.PointOf("tile:0"));
+    EXPECT_FALSE(dragging());
+    game.Release(game.PointOf("tile:0"));
+    game.Tap("cell:4,0");
+    EXPECT_FALSE(Grid().HasSelectGrid());
+    pause(false);
+    game.Tap("cell:4,0");
+    EXPECT_TRUE(Grid().HasSelectGrid());
+}
+
 TEST_F(BoardInput, AClickOnATileNeverDropsItEvenWithACellWithinReach) {
     const host::Rect tile = game.Find("tile:0").ScreenRect();
     const host::Vec2 topEdge{tile.Center().x, tile.max.y - 5};
