@@ -345,9 +345,10 @@ TEST_F(BoardInput, AResumedBoardComesBackAsItWasLeftAndWithoutTheOpening) {
     const auto start = [&](bool resume) {
         auto level = std::make_shared<LevelGameData>(LevelGameData::InitConfigData(config, GameType::Relax));
         for (GridGameData& grid : level->gridDatas) {
-            if (!resume || grid.pos.x != 0 || !grid.isInteractable) continue;
+            const bool isTopRow = grid.pos.x == 0;
+            if (!resume || !grid.isInteractable || !(isTopRow || grid.pos == Position{2, 0})) continue;
             grid.isFill = true;
-            grid.fillInLetter = LetterData(7);
+            grid.fillInLetter = LetterData(isTopRow ? 7 : 9);  // the tray has no 9
         }
         game.Wait(2);
         game.TakeSounds();
@@ -360,6 +361,7 @@ TEST_F(BoardInput, AResumedBoardComesBackAsItWasLeftAndWithoutTheOpening) {
     EXPECT_EQ(Tray(), "3 4 7");
     ASSERT_TRUE(Cell(0, 0).FillLetter() && Cell(0, 2).FillLetter());
     EXPECT_NE(Cell(0, 0).FillLetter(), Cell(0, 2).FillLetter()) << "each 7 in the tray goes to one cell";
+    EXPECT_FALSE(Cell(2, 0).IsFill());
     const host::Color correct = BoardStyle::Themed(ColorType::CorrectMain);
     for (const int column : {0, 1, 2, 3, 4}) {
         EXPECT_EQ(Cell(0, column).CurrentStatus(), Correct);
