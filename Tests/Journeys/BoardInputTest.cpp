@@ -197,6 +197,17 @@ TEST_F(BoardInput, AnOperatorInANumbersPlaceIsNoSolutionAndHintsPutItRight) {
     EXPECT_EQ(Status(), GameStatus::Finish);
 }
 
+// "=" has the code 0 and "+" the code 1, so they compare with the numbers by that.
+TEST_F(BoardInput, AHintTakesBackTheSmallestMisplacedTileAndTheEarlierOfTwoEqualOnes) {
+    Show(LevelFromText({"[1] [+] 1 [=] 2"}));
+    Place(SignType::Equal, 0, 0);
+    Place(1, 0, 1);
+    Place(SignType::Plus, 0, 3);
+    EXPECT_EQ(Grid().GetAutoSolveWrongLetter(), &Cell(0, 0));
+    game.Act([] { playtest::OpenBoard().InteractiveBase().OnCrossSwapLetterGrid(Cell(0, 0), Cell(0, 3)); });
+    EXPECT_EQ(Grid().GetAutoSolveWrongLetter(), &Cell(0, 0)) << "the + and the 1 tie";
+}
+
 TEST_F(BoardInput, TheTrayKeepsNumbersThenOperatorsThenSymbolsWhichSurviveAPause) {
     Show(LevelFromText({"[12] [-] [9] [=] [3]", ". . . . .", "[2] [+] [7] = 9", ". . . . .", "9 - 2 = [7]"}, 2));
     EXPECT_EQ(Tray(), "3 7 7 12 = + - 9 2") << "9 has the first symbol and 2 the second";
