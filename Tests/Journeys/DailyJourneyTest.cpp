@@ -2,6 +2,7 @@
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Daily/CellDailyLevel.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
@@ -214,6 +215,34 @@ TEST_F(DailyJourney, TheHalfSolvedClassicBoardWaitsUntouched) {
     EXPECT_EQ(LevelId(), classicLevel);
     EXPECT_EQ(FilledCount(), 1);
     EXPECT_EQ(Tray(), tray);
+}
+
+// A life goes for a fill that turns cells Wrong which were not, once however many they are.
+TEST_F(DailyJourney, OnlyAFillThatMakesALineFalseCostsALife) {
+    StartAtHome();
+    Enter("BtnDailyEntrance");
+    Show(LevelFromText({"[3] × [4] = [12]", ". . . . .", "[7] + 1 = [8]"}));
+    const auto lives = [] {
+        return dynamic_cast<GameDailyController&>(*GameManager::Instance().CurGameController()).DailyLife();
+    };
+    ASSERT_EQ(lives(), 3);
+
+    const struct {
+        const char* move;
+        std::function<void()> make;
+        int lives;
+    } moves[] = {
+        {"three cells of a line turn Wrong", [&] { Place(7, 0, 0), Place(4, 0, 2), Place(12, 0, 4); }, 2},
+        {"a tile dropped on a Wrong cell keeps it Wrong", [&] { Place(8, 0, 0); }, 2},
+        {"a tile taken off", [&] { game.Tap("cell:0,0"); }, 2},
+        {"a Wrong tile in the emptied cell", [&] { Place(7, 0, 0); }, 1},
+    };
+    for (const auto& [move, make, left] : moves) {
+        SCOPED_TRACE(move);
+        make();
+        game.Wait(1);
+        EXPECT_EQ(lives(), left);
+    }
 }
 
 /// Today's real level, played wrongly.

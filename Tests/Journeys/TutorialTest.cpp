@@ -94,6 +94,28 @@ TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
     EXPECT_EQ(Status(), GameStatus::Finish);
 }
 
+// A beginner who overshoots the cell that the hand points at still drops the tile there.
+TEST_F(Tutorial, TheDraggedTileKeepsTheCellOfThreeAsItsTargetUntilItIsOutOfReach) {
+    StatusUtil::ClassicGameIndex.Set(1);
+    game.Start();
+    WaitForGuide();
+    const auto dragOver = [&](const std::vector<std::string>& targets, host::Vec2 end) {
+        game.Press(game.PointOf("tile:0"));
+        for (const std::string& target : targets) game.MoveTo(game.PointOf(target));
+        game.MoveTo(end);
+        game.Release(end);
+        game.Wait(1);
+    };
+    dragOver({"cell:0,2"}, game.PointOf("cell:4,4"));
+    EXPECT_EQ(Cell(0, 2).Letter(), LetterData(3));
+    EXPECT_EQ(Tray(), "5");
+
+    game.Restart();
+    WaitForGuide();
+    dragOver({"cell:0,2"}, game.PointOf("tile:1") + host::Vec2{0, -300});
+    EXPECT_EQ(Tray(), "3 5") << "with no cell within reach the tile goes home";
+}
+
 // The hint button is hidden in the guided levels, but the developer tools can still send a hint.
 TEST_F(Tutorial, ANewPlayerGetsThroughARoundOfBothLadders) {
     game.Start();

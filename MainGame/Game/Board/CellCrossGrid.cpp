@@ -25,6 +25,7 @@ struct CellColors {
 CellColors ColorsOf(Status status, bool isPlayerCell, bool holdsTile) {
     if (holdsTile && status == Status::Wrong) return {ColorType::WrongMain, ColorType::WrongVice};
     if (holdsTile) return {ColorType::CorrectMain, ColorType::CorrectVice};
+    // Also a cell whose tile is lifted, in the board's own colours, or it would flash light on a dark board.
     if (isPlayerCell) return {ColorType::QuestionVice, ColorType::ItemMainDark};
     return {status == Status::Correct ? ColorType::CorrectMain : ColorType::QuestionMain, ColorType::ItemMainDark};
 }

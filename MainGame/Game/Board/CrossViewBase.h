@@ -121,6 +121,8 @@ public:
 
 protected:
     virtual void DestroyEvent() { GameFinishEvent.Clear(); }
+    /// Only when the grid goes, not when it is hidden: the board is wired once, and a grid that dropped its listeners
+    /// while hidden would never report the end of a later level.
     void OnDestroy() override { DestroyEvent(); }
     /// Judges all lines anew and tells the tile where it sits.
     void AcceptTile(CellCrossGrid& grid, CellLetterGrid& tile);

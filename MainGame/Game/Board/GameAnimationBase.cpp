@@ -78,6 +78,7 @@ Sequence TurnCorrect(CellCrossGrid& cell) {
     return sequence;
 }
 
+// In the board's colours, which the cells are painted with: the screens' colours differ from them in the green theme.
 void FadeInGivenCell(CellCrossGrid& cell, float delay) {
     if (cell.CurrentStatus() == Status::Correct) return;  // a hint was quicker, and its sweep has the cell
     const LetterFace& face = cell.Face();

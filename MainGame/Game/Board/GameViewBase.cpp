@@ -104,6 +104,7 @@ void GameViewBase::ResetCacheGameData() {
         const auto match = std::ranges::find_if(tiles, [cell](const CellLetterGrid* tile) {
             return !tile->IsFilled() && tile->Letter() == cell->Letter();
         });
+        // A saved tile that the tray doesn't have leaves its cell empty, not counted as filled with nothing in it.
         CellLetterGrid* tile = match == tiles.end() ? nullptr : *match;
         cell->SetFillLetter(tile);
         cell->UpdateLetterView();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "Host/Base/Log.h"
 #include "Host/Template/Templates.h"
@@ -132,14 +131,17 @@ CellLetterGrid* LetterViewBase::GetFirstLetterGrid() const {
 }
 
 std::vector<LetterViewBase::Tiles> LetterViewBase::GetStartAnimationGrids() const {
-    std::map<float, Tiles, std::greater<>> byHeight;
+    std::vector<std::pair<float, Tiles>> rows;
     for (CellLetterGrid* tile : GetAllInteractiveGrids()) {
-        byHeight[std::ceil(tile->Object().LocalPosition().y)].push_back(tile);
+        const float height = std::ceil(tile->Object().LocalPosition().y);
+        auto row = std::ranges::find(rows, height, &std::pair<float, Tiles>::first);
+        if (row == rows.end()) row = rows.insert(rows.end(), {height, {}});
+        row->second.push_back(tile);
     }
-    std::vector<Tiles> rows;
-    rows.reserve(byHeight.size());
-    for (auto& [height, tiles] : byHeight) rows.push_back(std::move(tiles));
-    return rows;
+    std::vector<Tiles> groups;
+    groups.reserve(rows.size());
+    for (auto& [height, tiles] : rows) groups.push_back(std::move(tiles));
+    return groups;
 }
 
 }  // namespace sumlace

@@ -44,7 +44,7 @@ public:
     void OnSortLetter(bool isUp);
     /// The tile in the first slot; null when all are placed.
     CellLetterGrid* GetFirstLetterGrid() const;
-    /// The tiles by row, from the top.
+    /// The tiles by row; a row comes when the first of its tiles does, in the level's order.
     std::vector<Tiles> GetStartAnimationGrids() const;
 
     void OnLetterFillInSuccess(CellLetterGrid& fillInLetter, CellCrossGrid& fillInGrid) {
