@@ -10,6 +10,8 @@ class Painter;
 /// Base of the components that draw, and that the pointer can hit within their object's rectangle.
 class Graphic : public Component {
 public:
+    Graphic() : Component(DrawRole::Graphic) {}
+
     Color GetColor() const { return _color; }
     void SetColor(Color color);
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }

@@ -73,6 +73,9 @@ const std::vector<Stamp>& Painter::PaintScene(int width, int height) {
         Guarded("drawing", [&] { item.graphic->Draw(*this); });
     }
     AddBars(target);
+    const double area = static_cast<double>(width) * height;
+    _shapes.SetTargetArea(area);
+    _glyphs.SetBudget(static_cast<size_t>(area / ShapeRasterizer::BudgetArea * GlyphBudget));
     _shapes.EndFrame();
     _glyphs.EndFrame();
     return _stamps;

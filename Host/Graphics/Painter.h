@@ -39,7 +39,9 @@ private:
     void AddBars(const PixelRect& target);
 
     ShapeRasterizer _shapes;
-    BitmapCache _glyphs{3 << 20};
+    /// For a target of ShapeRasterizer::BudgetArea, like those of the shapes.
+    static constexpr size_t GlyphBudget = 3 << 20;
+    BitmapCache _glyphs{GlyphBudget};
     std::vector<Stamp> _stamps;
     PixelRect _viewport;
     float _density = 1;

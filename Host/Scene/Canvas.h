@@ -8,6 +8,8 @@ namespace host {
 /// and in hierarchy order among equals. Whatever has no canvas above it has order 0.
 class Canvas : public Component {
 public:
+    Canvas() : Component(DrawRole::Canvas) {}
+
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
     /// When off, the canvas draws with its parent as if it weren't there.

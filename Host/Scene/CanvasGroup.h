@@ -7,6 +7,8 @@ namespace host {
 /// Fades its object and all below it, and can let the pointer pass through them.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(DrawRole::Group) {}
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool BlocksRaycasts() const { return _blocksRaycasts; }

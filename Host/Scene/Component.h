@@ -30,12 +30,20 @@ public:
     void Destroy();
     bool IsDestroyed() const { return GetStage() != Stage::Alive; }
 
+    /// What the drawing order makes of the component. It visits every component in every frame and at every touch,
+    /// so it asks this instead of trying casts.
+    enum class DrawRole : uint8_t { None, Graphic, Clip, Canvas, Group };
+    DrawRole GetDrawRole() const { return _drawRole; }
+
     /// Reads the component's settings from its template element. An override calls its base first.
     virtual void Load(Attributes&) {}
     /// Finds the component's widgets, once the whole template is built. An override calls its base first.
     virtual void Bind(Binder&) {}
 
 protected:
+    Component() = default;
+    explicit Component(DrawRole role) : _drawRole(role) {}
+
     /// Once, on creation, whether the object is active or not. In a template children wake before their parent.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -66,6 +74,7 @@ private:
     void UpdateRunning();
 
     SceneObject* _object = nullptr;
+    DrawRole _drawRole = DrawRole::None;
     bool _enabled = true;
     bool _awake = false;
     bool _running = false;

@@ -6,7 +6,6 @@
 #include "Host/Runtime/Screen.h"
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
-#include "Host/Scene/RectClip.h"
 #include "Host/Scene/Scene.h"
 
 namespace host {
@@ -16,15 +15,15 @@ Rect WholeScreen() {
     return {{0, 0}, Screen::Size()};
 }
 
-void Inherit(Component& component, DrawItem& state) {
-    if (const auto* canvas = dynamic_cast<Canvas*>(&component)) {
-        if (!canvas->OverridesSorting()) return;
-        state.sortingOrder = canvas->SortingOrder();
-        if (!canvas->KeepsClipping()) state.clip = WholeScreen();
-    } else if (const auto* group = dynamic_cast<CanvasGroup*>(&component)) {
-        state.alpha *= group->Alpha();
-        state.blocksRaycasts &= group->BlocksRaycasts();
-    }
+void InheritCanvas(const Canvas& canvas, DrawItem& state) {
+    if (!canvas.OverridesSorting()) return;
+    state.sortingOrder = canvas.SortingOrder();
+    if (!canvas.KeepsClipping()) state.clip = WholeScreen();
+}
+
+void InheritGroup(const CanvasGroup& group, DrawItem& state) {
+    state.alpha *= group.Alpha();
+    state.blocksRaycasts &= group.BlocksRaycasts();
 }
 
 void Collect(const SceneObject& object, DrawItem state, std::vector<DrawItem>& items) {
@@ -35,12 +34,12 @@ void Collect(const SceneObject& object, DrawItem state, std::vector<DrawItem>& i
     bool clips = false;
     for (const auto& component : object.Components()) {
         if (!component->IsRunning()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            items.push_back({graphic});
-        } else if (dynamic_cast<RectClip*>(component.get())) {
-            clips = true;
-        } else {
-            Inherit(*component, state);
+        switch (component->GetDrawRole()) {
+            case Component::DrawRole::None: break;
+            case Component::DrawRole::Graphic: items.push_back({static_cast<Graphic*>(component.get())}); break;
+            case Component::DrawRole::Clip: clips = true; break;
+            case Component::DrawRole::Canvas: InheritCanvas(static_cast<const Canvas&>(*component), state); break;
+            case Component::DrawRole::Group: InheritGroup(static_cast<const CanvasGroup&>(*component), state); break;
         }
     }
     // Last, because a canvas on the same object sheds only the clipping from above.

@@ -5,6 +5,9 @@
 namespace host {
 
 /// Clips drawing and pointer hits of its object and all below it to the object's rectangle.
-class RectClip : public Component {};
+class RectClip : public Component {
+public:
+    RectClip() : Component(DrawRole::Clip) {}
+};
 
 }  // namespace host

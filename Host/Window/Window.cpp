@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "Host/Audio/Audio.h"
 #include "Host/Base/Log.h"
@@ -19,6 +20,14 @@
 
 namespace host {
 namespace {
+
+/// Pictures and their drawings come and go in blocks of megabytes. By default the allocator moves blocks of a size
+/// that has once been freed into its heap, where freed ones stay resident between live ones; a fixed threshold hands
+/// each large block back to the system when it is freed.
+void ReturnLargeBlocksAtOnce() {
+    constexpr int LargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
@@ -227,6 +236,7 @@ private:
 };
 
 Window::Window(const std::string& title, const std::string& iconSprite) {
+    ReturnLargeBlocksAtOnce();
     Typesetter::Instance().WarmUp();
     _loop = std::make_unique<Loop>(title, iconSprite);
 }

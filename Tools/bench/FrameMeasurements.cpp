@@ -207,8 +207,10 @@ Reading OpenPanel() {
         }
         slowest.emplace(openings.Median(), name);
     }
-    if (getenv("ALL"))
-        for (auto& [t, n] : slowest) fmt::print("{:.1f} {}\n", t, n);
+    // The whole list, slowest first, for a look at more than the one that counts.
+    if (getenv("BENCH_EVERY_PANEL")) {
+        for (const auto& [median, name] : slowest) fmt::print(stderr, "{:8.2f} ms  {}\n", median, name);
+    }
     return {slowest.begin()->first,
             fmt::format("{}, the slowest of {}, drawn", slowest.begin()->second, slowest.size())};
 }

@@ -19,6 +19,8 @@ public:
         entry.lastUse = _frame;
         return entry.bitmap;
     }
+    /// Takes effect at the end of the frame.
+    void SetBudget(size_t budget) { _budget = budget; }
     void EndFrame();
     size_t ByteCount() const { return _bytes; }
 

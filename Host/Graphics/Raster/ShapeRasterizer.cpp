@@ -132,6 +132,12 @@ std::vector<Stamp> ShapeRasterizer::Pieces(const Shape& shape, const PixelRect& 
     return {Stamp::Solid(area, color)};
 }
 
+void ShapeRasterizer::SetTargetArea(double pixels) {
+    const double share = pixels / BudgetArea;
+    _drawings.SetBudget(static_cast<size_t>(share * DrawingBudget));
+    _baked.SetBudget(static_cast<size_t>(share * BakedBudget));
+}
+
 void ShapeRasterizer::EndFrame() {
     _drawings.EndFrame();
     _baked.EndFrame();

@@ -17,6 +17,10 @@ public:
     /// A shape that stretches, as up to nine stamps that fill `area` without gap or overlap.
     std::vector<Stamp> Pieces(const Shape& shape, const PixelRect& area, float scale, Color color);
     void EndFrame();
+    /// The caches' budgets are for a target of this many pixels, and grow and shrink with its area, so that they hold
+    /// as many screens of art in a small window as on a phone.
+    static constexpr double BudgetArea = 1080.0 * 1920;
+    void SetTargetArea(double pixels);
 
 private:
     struct Patch;
@@ -27,9 +31,11 @@ private:
     std::vector<Stamp> Content(const Shape& shape, const PixelRect& area, float scale);
     Bitmap Bake(const Shape& shape, int width, int height, float scale);
 
-    BitmapCache _drawings{10 << 20};
+    static constexpr size_t DrawingBudget = 10 << 20;
+    static constexpr size_t BakedBudget = 3 << 20;
+    BitmapCache _drawings{DrawingBudget};
     /// Cheap to make again, and made anew in each frame of some animations: these must not push drawings out.
-    BitmapCache _baked{3 << 20};
+    BitmapCache _baked{BakedBudget};
 };
 
 }  // namespace host

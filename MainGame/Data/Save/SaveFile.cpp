@@ -1,5 +1,7 @@
 #include "MainGame/Data/Save/SaveFile.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Files.h"
@@ -36,12 +38,25 @@ const host::Json* SaveFile::Find(std::string_view key) const {
 
 void SaveFile::Set(std::string_view key, host::Json value) {
     Store(std::string(key), std::move(value));
-    WriteTo(_path);
+    Changed();
 }
 
 void SaveFile::Delete(std::string_view key) {
     _entries.erase(std::string(key));
+    Changed();
+}
+
+void SaveFile::EndBatch() {
+    if (--_batchDepth > 0 || !std::exchange(_unwritten, false)) return;
     WriteTo(_path);
+}
+
+void SaveFile::Changed() {
+    if (_batchDepth > 0) {
+        _unwritten = true;
+    } else {
+        WriteTo(_path);
+    }
 }
 
 bool SaveFile::Read(const fs::path& path) {

@@ -22,6 +22,10 @@ public:
     void Set(std::string_view key, host::Json value);
     void Delete(std::string_view key);
 
+    /// Until as many EndBatch calls, changes stay in memory; the last call writes them all in one go.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+
 private:
     /// The line is kept so that a write encodes only the value that changed.
     struct Entry {
@@ -32,6 +36,8 @@ private:
     bool Read(const std::filesystem::path& path);
     void Recover();
     void Store(std::string key, host::Json value);
+    /// Writes the file now, or at the end of the batch.
+    void Changed();
     void WriteTo(const std::filesystem::path& path) const;
     std::filesystem::path GoodCopy() const { return _path.string() + ".good"; }
 
@@ -39,6 +45,8 @@ private:
     std::map<std::string, Entry, std::less<>> _entries;
     /// False when a damaged file couldn't be moved out of the way.
     bool _mayWrite = true;
+    int _batchDepth = 0;
+    bool _unwritten = false;
 };
 
 }  // namespace sumlace

@@ -167,6 +167,14 @@ void Delete(std::string_view key) {
     Cache().Delete(key);
 }
 
+WriteTogether::WriteTogether() {
+    Cache().BeginBatch();
+}
+
+WriteTogether::~WriteTogether() {
+    Cache().EndBatch();
+}
+
 Json GetJson(std::string_view key) {
     Json json;
     VisitKey(key, [&json](const auto& found) { json = Encode(found.Get()); });

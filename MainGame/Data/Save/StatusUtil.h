@@ -23,7 +23,7 @@ SUMLACE_SAVED_KEYS(SUMLACE_DECLARE_DEFAULT)
 }  // namespace sumlace::StatusConfig
 
 /// The only way to the save file: `StatusUtil::Coin.Get()`, `StatusUtil::Coin.Set(5)`. Reads come from memory, and
-/// every write is in the file when it returns. Main thread only.
+/// every write is in the file when it returns, or when the WriteTogether around it ends. Main thread only.
 namespace sumlace::StatusUtil {
 
 /// Any key, with one of the types that SavedKeys.h uses. A value of another type is logged and reads as the default.
@@ -32,6 +32,16 @@ T Load(std::string_view key, T defaultValue);
 template <class T>
 void Save(std::string_view key, const T& value);
 void Delete(std::string_view key);
+
+/// While it lives, changes wait in memory, and its end writes them to the file together: for values that belong
+/// together, such as a board and its time, and cost one write instead of one each.
+class WriteTogether {
+public:
+    WriteTogether();
+    WriteTogether(const WriteTogether&) = delete;
+    WriteTogether& operator=(const WriteTogether&) = delete;
+    ~WriteTogether();
+};
 
 template <class T>
 struct Key {

@@ -139,8 +139,13 @@ int EventService::GetTotalReward(ItemType type) const {
 }
 
 host::Texture EventService::GetSpriteInLocal(const std::string& assetName) const {
-    const auto bytes = Util::LoadByteFromPath(GetEventAssetPackagePath(CurEventId()) + "/" + assetName);
-    return bytes ? Util::ConvertByteToTexture2D(*bytes) : host::Texture();
+    std::string path = GetEventAssetPackagePath(CurEventId()) + "/" + assetName;
+    std::optional<std::string> bytes = Util::LoadByteFromPath(path);
+    if (!bytes) return {};
+    if (path == _lastPicture.path && *bytes == _lastPicture.bytes) return _lastPicture.texture;
+    host::Texture texture = Util::ConvertByteToTexture2D(*bytes);
+    if (texture) _lastPicture = {std::move(path), std::move(*bytes), texture};
+    return texture;
 }
 
 std::string EventService::GetLocalAssetCompletelyCheat() const {

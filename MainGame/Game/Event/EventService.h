@@ -54,7 +54,7 @@ public:
     int GetTotalRewardHintCount() const { return GetTotalReward(ItemType::Hint); }
     int GetTotalRewardCoinCount() const { return GetTotalReward(ItemType::Coin); }
 
-    /// Decodes a picture of the current pack anew. Empty when it is missing or broken.
+    /// A picture of the current pack. Empty when it is missing or broken.
     host::Texture GetSpriteInLocal(const std::string& assetName) const;
     host::Texture GetEventBackgroundSprite() const { return GetSpriteInLocal(EVENT_BACKGROUND); }
     /// For the developer tools: a line for each pack on the device.
@@ -97,7 +97,16 @@ private:
     /// Does nothing unless the folder is inside "Event/Asset".
     static void DeleteAssetFolder(const std::string& path);
 
+    /// The last picture decoded, with the bytes it came from. Every screen of an event shows its background, and
+    /// decoding that takes longer than a frame; comparing the bytes still sees a pack installed anew.
+    struct DecodedPicture {
+        std::string path;
+        std::string bytes;
+        host::Texture texture;
+    };
+
     std::optional<EventSectionConfig> _curEventSectionConfig;
+    mutable DecodedPicture _lastPicture;
     bool _isDeleteAllEventFile = false;
 };
 

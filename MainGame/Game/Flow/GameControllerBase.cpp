@@ -74,6 +74,7 @@ void GameControllerBase::OnGameSaveDataEvent() {
 }
 
 void GameControllerBase::SaveBoard() const {
+    const StatusUtil::WriteTogether together;
     StatusUtil::ClassicProcGameData.Set(_levelGameData->ToJson());
     StatusUtil::ClassicProcGameTime.Set(_panelGame->CurrentGamePlayTime());
 }

@@ -196,6 +196,7 @@ void GameManager::OnGameFinish() {
 void GameManager::CountSolvedLevel() {
     if (_gameStatus != GameStatus::Finish) return;
     _gameStatus = GameStatus::End;
+    const StatusUtil::WriteTogether together;  // the count and the cleared board, or neither
     const GameLevelInfo& level = *_gameLevelInfo;
     RankController::Instance().UpdateTaskProgress(level.gameType, level.gameMode, level.GetGameLevel());
     LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);

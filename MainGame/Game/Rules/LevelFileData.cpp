@@ -1,5 +1,7 @@
 #include "MainGame/Game/Rules/LevelFileData.h"
 
+#include <iterator>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Gzip.h"
@@ -16,13 +18,14 @@ LetterFileData ReadLetter(const LevelJson& json) {
     return json.AsLetter("T", "D").ConvertToFileData();
 }
 
-std::string WriteLetter(const LetterFileData& letter) {
-    return fmt::format(R"({{"T":{},"D":{}}})", static_cast<int>(letter.T), letter.D);
+void WriteLetter(std::string& text, const LetterFileData& letter) {
+    fmt::format_to(std::back_inserter(text), R"({{"T":{},"D":{}}})", static_cast<int>(letter.T), letter.D);
 }
 
-std::string WriteGrid(const GridFileData& grid) {
-    return fmt::format(R"({{"pos":{{"x":{},"y":{}}},"P":{},"I":{}}})", grid.pos.x, grid.pos.y, WriteLetter(grid.P),
-                       grid.I);
+void WriteGrid(std::string& text, const GridFileData& grid) {
+    fmt::format_to(std::back_inserter(text), R"({{"pos":{{"x":{},"y":{}}},"P":)", grid.pos.x, grid.pos.y);
+    WriteLetter(text, grid.P);
+    fmt::format_to(std::back_inserter(text), R"(,"I":{}}})", grid.I);
 }
 
 }  // namespace
@@ -50,8 +53,11 @@ LevelFileData LevelFileData::FromJson(std::string_view text) {
 }
 
 std::string LevelFileData::ToJson() const {
-    return fmt::format(R"({{{},"gridDatas":{},"letterDatas":{}}})", HeaderToJson(*this),
-                       ArrayToJson(gridDatas, WriteGrid), ArrayToJson(letterDatas, WriteLetter));
+    std::string text = '{' + HeaderToJson(*this) + R"(,"gridDatas":)";
+    AppendArray(text, gridDatas, WriteGrid);
+    text += R"(,"letterDatas":)";
+    AppendArray(text, letterDatas, WriteLetter);
+    return text += '}';
 }
 
 std::string UnpackLevelFile(std::string_view bytes) {

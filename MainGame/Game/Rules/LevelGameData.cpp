@@ -1,7 +1,9 @@
 #include "MainGame/Game/Rules/LevelGameData.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include <fmt/compile.h>
 #include <fmt/core.h>
 
 #include "Host/Base/Json.h"
@@ -43,16 +45,18 @@ GridGameData ReadGrid(const LevelJson& json) {
     return grid;
 }
 
-std::string WriteLetter(const LetterData& letter) {
-    return fmt::format(R"({{"type":{},"data":{}}})", static_cast<int>(letter.type), letter.data);
+void WriteLetter(std::string& text, const LetterData& letter) {
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(R"({{"type":{},"data":{}}})"), static_cast<int>(letter.type),
+                   letter.data);
 }
 
-std::string WriteGrid(const GridGameData& grid) {
-    const LetterData fill = grid.isFill ? grid.fillInLetter.value_or(LetterData()) : LetterData();
-    return fmt::format(
-        R"({{"pos":{{"x":{},"y":{}}},"preferData":{},"isInteractable":{},"fillInLetter":{},"isFill":{},"specialSign":{}}})",
-        grid.pos.x, grid.pos.y, WriteLetter(grid.preferData), grid.isInteractable, WriteLetter(fill), grid.isFill,
-        grid.specialSign);
+void WriteGrid(std::string& text, const GridGameData& grid) {
+    const auto out = std::back_inserter(text);
+    fmt::format_to(out, FMT_COMPILE(R"({{"pos":{{"x":{},"y":{}}},"preferData":)"), grid.pos.x, grid.pos.y);
+    WriteLetter(text, grid.preferData);
+    fmt::format_to(out, FMT_COMPILE(R"(,"isInteractable":{},"fillInLetter":)"), grid.isInteractable);
+    WriteLetter(text, grid.isFill ? grid.fillInLetter.value_or(LetterData()) : LetterData());
+    fmt::format_to(out, FMT_COMPILE(R"(,"isFill":{},"specialSign":{}}})"), grid.isFill, grid.specialSign);
 }
 
 }  // namespace
@@ -102,9 +106,16 @@ LevelGameData LevelGameData::FromJson(std::string_view text) {
 }
 
 std::string LevelGameData::ToJson() const {
-    const std::string ladder = fmt::format(R"("gameType":{},)", static_cast<int>(gameType));
-    return fmt::format(R"({{{},"gridDatas":{},"letterDatas":{}}})", HeaderToJson(*this, ladder),
-                       ArrayToJson(gridDatas, WriteGrid), ArrayToJson(letterDatas, WriteLetter));
+    constexpr size_t BytesPerCell = 140;
+    std::string text;
+    text.reserve(BytesPerCell * gridDatas.size() + 512);
+    text += '{';
+    text += HeaderToJson(*this, fmt::format(R"("gameType":{},)", static_cast<int>(gameType)));
+    text += R"(,"gridDatas":)";
+    AppendArray(text, gridDatas, WriteGrid);
+    text += R"(,"letterDatas":)";
+    AppendArray(text, letterDatas, WriteLetter);
+    return text += '}';
 }
 
 }  // namespace sumlace

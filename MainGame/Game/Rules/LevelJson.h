@@ -38,15 +38,16 @@ private:
 /// The members that open both a level file and a saved board, without braces; `extra` goes after "gameMode".
 std::string HeaderToJson(const LevelHeader& header, std::string_view extra = "");
 
-/// A JSON array of the texts that `write` gives for the items.
+/// Appends a JSON array of what `write(text, item)` appends for each item. Appending to one text keeps the saving of
+/// a board, which happens at every move, free of a string for each cell.
 template <class Item, class Write>
-std::string ArrayToJson(const std::vector<Item>& items, Write write) {
-    std::string text = "[";
-    for (const Item& item : items) {
-        if (text.size() > 1) text += ',';
-        text += write(item);
+void AppendArray(std::string& text, const std::vector<Item>& items, Write write) {
+    text += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += ',';
+        write(text, items[i]);
     }
-    return text + ']';
+    text += ']';
 }
 
 }  // namespace sumlace

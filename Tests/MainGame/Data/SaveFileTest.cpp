@@ -85,6 +85,32 @@ TEST_F(SaveFileTest, MemoryIsTheAuthorityWhileTheAppRuns) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(SaveFileTest, ValuesWrittenTogetherReachTheFileTogetherAtTheEnd) {
+    Coin.Set(5);
+    const auto before = host::ReadFile(file);
+    {
+        const WriteTogether outer;
+        Coin.Set(6);
+        {
+            const WriteTogether inner;
+            Hint.Set(7);
+            Delete("Coin");
+        }
+        EXPECT_EQ(host::ReadFile(file), before) << "only the outermost end writes";
+        EXPECT_EQ(Hint.Get(), 7) << "memory has it at once";
+        Coin.Set(8);
+    }
+    const std::optional<host::Json> written = host::ParseJson(host::ReadFile(file).value_or(""));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->value("Coin", 0), 8);
+    EXPECT_EQ(written->value("Hint", 0), 7);
+
+    { const WriteTogether unchanged; }
+    fs::remove(file);
+    { const WriteTogether unchanged; }
+    EXPECT_FALSE(fs::exists(file)) << "a batch without a change writes nothing";
+}
+
 TEST_F(SaveFileTest, ADamagedFileIsMovedAsideForTheLastGoodStart) {
     RestartWithFile("[1]");
     EXPECT_EQ(Hint.Get(), 1);

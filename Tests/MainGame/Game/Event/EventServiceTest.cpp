@@ -175,6 +175,30 @@ TEST_F(EventServiceTest, ASoundUpdateKeepsTheBadgeAndTheFilesThatItLacks) {
     EXPECT_FALSE(Badges().GetBadgeLevelIndex(7));
 }
 
+TEST_F(EventServiceTest, TheBackgroundIsDecodedOnceUntilAnUpdateBringsAnotherPicture) {
+    const auto picture = [](int width) {
+        return host::Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)", width, 8)
+            .EncodePng();
+    };
+    platform::ZipFiles files = Pack();
+    files["EventBackground.png"] = picture(6);
+    Publish(5, files);
+    Service().CheckAvailableEvent();
+    const host::Texture first = Service().GetEventBackgroundSprite();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Service().GetEventBackgroundSprite(), first);
+
+    files["EventBackground.png"] = picture(4);
+    Publish(5, Pack({{"EventName", "Better"}}));  // an update without the picture keeps the old one
+    EXPECT_EQ(Service().GetEventBackgroundSprite(), first);
+    Publish(5, files);
+    Service().CheckAvailableEvent();
+    const host::Texture second = Service().GetEventBackgroundSprite();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second.Width(), 4);
+    EXPECT_EQ(Service().GetEventBackgroundSprite(), second);
+}
+
 TEST_F(EventServiceTest, TheNextEventTakesOverAfterTheLastSecondOfTheCurrentOne) {
     int switches = 0;
     host::EventBus::Register<GEvent_Game_Event_RefreshGame>(this, [&](const auto&) { ++switches; });
