@@ -1,5 +1,6 @@
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Settings.h"
+#include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
@@ -106,6 +107,33 @@ TEST_F(DailyJourney, TheCalendarShowsSixWeeksAndPlaysAnEarlierDay) {
     EXPECT_EQ(Day("Week1/Sat") + Day("Week2/Mon") + Day("Week5/Wed") + Day("Week5/Thu"), "[1]v26(27)");
     Play();
     EXPECT_EQ(LevelId(), 20250301);
+}
+
+TEST_F(DailyJourney, FromHomeTheCalendarOpensOnTheLatestOpenDayBeforeTodayOrElseOnToday) {
+    game.SetDate("2025-03-10");
+    StartAtHome();
+    StatusUtil::LastDailyChallengeDate.Set(Util::DailyIntToString(20250310));
+    CompleteMonth(2025, 3, {3, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+
+    const struct {
+        std::vector<std::string> weeks;
+        std::string play;
+    } visits[] = {
+        {{"v 3 v v v [7] v", "v v (11) (12) (13) (14) (15)"}, "Play"},
+        {{"v v v v v v v", "v [v] (11) (12) (13) (14) (15)"}, "Completed"},
+    };
+    for (const auto& [weeks, play] : visits) {
+        SCOPED_TRACE(play);
+        game.Restart();
+        game.Until("PanelHome");
+        game.Tap("BtnDailyEntrance");
+        game.Until("PanelDailyLevel");
+        game.Wait(0.1);
+        const std::vector<std::string> shown = Weeks();
+        EXPECT_EQ(std::vector(shown.begin() + 1, shown.begin() + 3), weeks);
+        EXPECT_EQ(game.TextOf("BtnPlay"), play);
+        for (const int day : {3, 7}) DailyService::Instance().SetDailyDateComplete({2025, 3, day});
+    }
 }
 
 TEST_F(DailyJourney, TheMonthsEndWhereTheRangeDoesEvenInTheMiddleOfOne) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "Host/Graphics/RawImage.h"
+#include "Host/Graphics/Text.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
@@ -173,6 +174,8 @@ TEST_F(EventJourneyTest, ThePathOpensOnTheNextLevelAndShowsHowFarThePlayerIs) {
     EXPECT_TRUE(NodeShows(5, "ImgBlueBg") && NodeShows(5, "TextLevelIndex") && !NodeShows(5, "ImgLight"));
     EXPECT_TRUE(NodeShows(6, "ImgLight") && NodeShows(6, "ImgProgress") && NodeShows(6, "LayoutCoin"));
     EXPECT_FALSE(NodeShows(6, "TextLevelIndex") || NodeShows(6, "LayoutRewardSwosh"));
+    EXPECT_EQ(Node(6)->Object().FindDescendant("TextCoinCount")->GetAllInChildren<host::Text>().at(0)->DrawnText(),
+              "x50");
     EXPECT_TRUE(NodeShows(7, "ImgGrayBg") && !NodeShows(7, "ImgProgress"));
 
     bool hasMovedOn = false;

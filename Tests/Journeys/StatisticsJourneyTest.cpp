@@ -3,6 +3,8 @@
 #include "Host/Graphics/RawImage.h"
 #include "MainGame/Game/Daily/TrophyService.h"
 #include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/Screens/Statistics/CellBadgeBanner.h"
+#include "MainGame/Screens/Statistics/CellTrophyBanner.h"
 #include "MainGame/UI/Widgets/TextCommon.h"
 #include "Tests/Journeys/GameTest.h"
 
@@ -150,6 +152,73 @@ TEST_F(StatisticsJourneyTest, EveryPageOfAFullCollectionShowsItNewestYearFirst) 
     // The collection's tab always leads to the badges.
     TapAndWait("BtnGameBadge");
     ExpectShown("LayoutGameBadge");
+}
+
+TEST_F(StatisticsJourneyTest, AYearRowTakesALineForEveryFullRowOfPicturesAndKeepsItsOrder) {
+    const auto winOneOfEach = [] {
+        const auto [id, start] = WonEvents[0];
+        BadgeService::Instance().UpdateData({id, BadgeUrls[0], start, start + 86'400});
+        BadgeService::Instance().SetBadgeLevelIndex(id, true);
+        TrophyService::Instance().SaveDailyTrophyToDB({.Id = 202402, .Year = 2024, .Month = 2, .IsReward = true});
+    };
+    const auto months = [](std::initializer_list<int> list) {
+        std::vector<DailyTrophyData> trophies;
+        for (const int month : list) trophies.push_back({.Id = 202400 + month, .Year = 2024, .Month = month});
+        return trophies;
+    };
+    const auto monthsDrawn = [&](const CellTrophyBanner& row) {
+        Strings names;
+        for (const TextCommon* text : row.Object().FindDescendant("Content")->GetAllInChildren<TextCommon>()) {
+            if (text->Object().IsActiveInHierarchy()) names.push_back(text->GetText());
+        }
+        return names;
+    };
+
+    // On a canvas of that width, a year of that many pictures.
+    const struct {
+        float width;
+        int count;
+        float badgeHeight;
+        float trophyHeight;
+    } rows[] = {
+        {1080, 0, 538, 646},   {1080, 1, 538, 646}, {1080, 3, 538, 646},  {1080, 4, 930, 1164}, {1080, 6, 930, 1164},
+        {1080, 7, 1322, 1682}, {1440, 4, 538, 646}, {1440, 5, 930, 1164}, {1440, 8, 930, 1164}, {1440, 9, 1322, 1682},
+    };
+    for (const float width : {1080.f, 1440.f}) {
+        game.LaunchOptions().size = {width, 1920};
+        if (width == 1080) {
+            OpenStatistics();
+            game.Act(winOneOfEach);
+            TapAndWait("PanelPopStatistics/BtnClose");
+        } else {
+            game.Quit();
+            StartAtHome();
+            OpenSettingsFromHome();
+        }
+        TapAndWait("PanelPopSettingNew/BtnStatistics");
+        TapAndWait("BtnGameBadge");
+        TapAndWait("BtnGameTrophyLayout");
+        CellTrophyBanner& trophies = *game.Find("LoopTrophyAdapter").GetAllInChildren<CellTrophyBanner>().at(0);
+        CellBadgeBanner& badges = *game.Find("LoopBadgeAdapter").GetAllInChildren<CellBadgeBanner>().at(0);
+        for (const auto& row : rows) {
+            if (row.width != width) continue;
+            SCOPED_TRACE(std::to_string(row.count) + " on " + std::to_string(row.width));
+            game.Act([&] {
+                badges.SetData({"2024", std::vector(row.count, BadgeData{WonEvents[0].first, true})});
+                trophies.SetData({"2024", std::vector(row.count, DailyTrophyData{.Year = 2024, .Month = 2})});
+            });
+            EXPECT_EQ(badges.Object().Size().y, row.badgeHeight);
+            EXPECT_EQ(trophies.Object().Size().y, row.trophyHeight);
+        }
+    }
+
+    // The service lists a year's months from the latest; the row shows them from the earliest, every time it is drawn.
+    const TrophyGridAdapterData year{"2024", months({11, 7, 3, 2})};
+    for (int drawing = 1; drawing <= 2; ++drawing) {
+        CellTrophyBanner& trophies = *game.Find("LoopTrophyAdapter").GetAllInChildren<CellTrophyBanner>().at(0);
+        game.Act([&] { trophies.SetData(year); });
+        EXPECT_EQ(monthsDrawn(trophies), (Strings{"Feb", "Mar", "Jul", "Nov"})) << drawing;
+    }
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ void CellDailyLevel::OnDailyClick() {
     if (TakesTaps() && ClickDateEvent) ClickDateEvent(*this);
 }
 
-// The record stays complete throughout, so that a quick tap can't start the solved day again.
+// The record stays complete throughout, so that a quick tap can't start the solved day again. Only the number
+// shrinks away: when the solved day is the selected one, its disc stays, as the ring that a selected mark wears.
 host::Tween CellDailyLevel::PlayFinish() {
     host::SceneObject& number = _btnDaily->TextTitle->Object();
     number.SetActive(true);

@@ -83,6 +83,8 @@ void PanelDailyLevel::OnOpen() {
     if (Data().ChangeLevel) _nowSelectDate = GetSelectDate(_nowSelectDate.Year(), _nowSelectDate.Month());
     RefreshCalendar();
     RefreshTrophy(Data().ShowFinishTrophy);
+    // At once: the strip keeps a jump asked for before it has measured itself, so there is no first frame on the
+    // wrong month.
     _loopTrophyAdapter->ScrollTo(MonthIndex(_nowSelectDate));
     PlayOpening();
 }

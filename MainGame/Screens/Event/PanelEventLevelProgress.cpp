@@ -19,6 +19,7 @@ constexpr float ScrollSeconds = 0.5f;
 host::Routine PanelEventLevel::LevelIndexUpdateAnimation() {
     co_await host::WaitSeconds(0.1);
     const int finishedCount = StatusUtil::EventGameIndex.Get();
+    // One item per level, the last at the top: the next level's item lies just above the finished one.
     const int nextItem = _loopAdapter->ItemCount() - finishedCount - 1;
 
     const host::Sequence moveOn(this);
