@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Host/Base/Files.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
 #include "Host/Graphics/Text.h"
@@ -15,6 +16,7 @@
 #include "MainGame/UI/Frame/SafeAreaAdjust.h"
 #include "MainGame/UI/UI.h"
 #include "MainGame/UI/Widgets/SwitchBase.h"
+#include "Platform/Analytics/Journal.h"
 #include "Tests/Journeys/GameTest.h"
 
 namespace sumlace {
@@ -317,6 +319,47 @@ TEST_F(SettingsJourneyTest, TextThatIsNoNumberInADeveloperFieldChangesNothing) {
     game.Wait(1);
     EXPECT_EQ(StatusUtil::Coin.Get(), 50);
     EXPECT_FALSE(game.Has("PanelPopCheat"));
+}
+
+TEST_F(SettingsJourneyTest, TheExitViewerReportsEachAbnormalExitOnce) {
+    // Newest first, as the phone keeps them: a low-memory kill, a user's stop, a crash and a normal end reported
+    // before, and a crash that came without a time.
+    host::WriteFileAtomically(game.LaunchOptions().dataFolder / "exits.json", R"({"running": false, "exits": [
+        {"timeStamp": "1749988900000", "exitType": 3, "exitDes": "low memory"},
+        {"timeStamp": "1749988800000", "exitType": 10, "exitDes": "user requested"},
+        {"timeStamp": "1749988700000", "exitType": 4, "exitDes": "crash"},
+        {"timeStamp": "1749988600000", "exitType": 1, "exitDes": "exit self"},
+        {"timeStamp": "0", "exitType": 5, "exitDes": "native crash"}]})");
+    StatusUtil::ExitInfo.Set({1749988700000, 1749988600000});
+    const auto timesReported = [] {
+        const std::string journal = host::ReadFile(platform::Journal::FileOf("firebase")).value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = journal.find("\"ExitInfo\"", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    /// Each line's reason, marked "!" when it is red.
+    const auto lines = [&](const std::string& scroll) {
+        Strings result;
+        for (const host::Text* text : game.Find(scroll).GetAllInChildren<host::Text>()) {
+            const std::string& line = text->GetText();
+            const std::string reason = line.substr(line.rfind(" : ") + 3);
+            result.push_back(text->GetColor() == host::Color{1, 0, 0, 1} ? "!" + reason : reason);
+        }
+        return result;
+    };
+    StartAtHome();
+    game.Open("PanelPopExitReason");
+    game.Wait(1);
+    EXPECT_EQ(lines("ScrollAll"), (Strings{"!low memory", "user requested", "!crash", "exit self", "!native crash"}));
+    EXPECT_EQ(lines("ScrollEx"), (Strings{"low memory", "native crash"}));
+    EXPECT_EQ(lines("ScrollLogged"), (Strings{"crash", "exit self"}));
+
+    game.Tap("PanelPopExitReason/BtnClear");
+    game.Tap("PanelPopExitReason/BtnClear");
+    game.Wait(1);
+    EXPECT_EQ(timesReported(), 2);
+    EXPECT_EQ(StatusUtil::ExitInfo.Get(), (std::vector<int64_t>{1749988700000, 1749988600000, 1749988900000, 0}));
+    EXPECT_EQ(lines("ScrollEx").size(), 2u) << "the lists stay as they were until the viewer opens again";
 }
 
 TEST_F(SettingsJourneyTest, ClearingDataInMidGameLeavesNothingBehindAndFollowsNoLink) {
