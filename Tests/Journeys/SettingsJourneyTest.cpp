@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Host/Base/Files.h"
+#include "Host/Controls/Dropdown.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
 #include "Host/Graphics/Text.h"
@@ -319,6 +320,58 @@ TEST_F(SettingsJourneyTest, TextThatIsNoNumberInADeveloperFieldChangesNothing) {
     game.Wait(1);
     EXPECT_EQ(StatusUtil::Coin.Get(), 50);
     EXPECT_FALSE(game.Has("PanelPopCheat"));
+}
+
+TEST_F(SettingsJourneyTest, DeveloperFieldsKeepToTheirRanges) {
+    game.LaunchOptions().testBuild = true;
+    StartInSettings();
+    TapAndWait("BtnCheat");
+    const auto set = [&](const std::string& field, const std::string& text) {
+        game.Act([&] { game.Find(field).Get<host::InputField>()->SetValue(text); });
+    };
+
+    for (const char* level : {"0", "-3"}) {
+        set("InputFieldJumpLevel", level);
+        game.Tap("BtnCheatJumpLevel");
+        game.Wait(1);
+        EXPECT_FALSE(game.Has("PanelGame")) << level;
+    }
+
+    const auto recordedDays = [] {
+        size_t days = 0;
+        for (int year = 2023; year <= 2031; ++year) {
+            for (int month = 1; month <= 12; ++month)
+                days += DailyService::Instance().GetCompleteDaysList(year, month).size();
+        }
+        return static_cast<int>(days);
+    };
+    // Only the days that have a Daily level are recorded, and none when the range is the wrong way round.
+    const struct {
+        const char* start;
+        const char* end;
+        int recorded;
+    } ranges[] = {{"2025-3-5", "2025-3-1", 0}, {"2024-4-1", "2030-1-1", 245 + 365}, {"2025-1-1", "2025-1-1", 610}};
+    for (const auto& range : ranges) {
+        set("InputFieldDailyStartLevel", range.start);
+        set("InputFieldDailyEndLevel", range.end);
+        game.Tap("BtnCheatFinishDaily");
+        EXPECT_EQ(recordedDays(), range.recorded) << range.start;
+    }
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 4), std::vector<int>());
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 5).size(), 31u);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2025, 12).size(), 31u);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2026, 1), std::vector<int>());
+
+    game.Act([&] {
+        auto& options = *game.Find("DropdownStatistics").Get<host::Dropdown>();
+        for (int index = 0; index < static_cast<int>(options.Options().size()); ++index) {
+            if (options.Options()[index] == "AddHint") options.SetValue(index);
+        }
+    });
+    set("InputFieldStatistics", "500");
+    game.Tap("BtnCheatStatisticsConfirm");
+    EXPECT_EQ(StatusUtil::Hint.Get(), 99);
+    EXPECT_TRUE(game.Has("PanelPopCheat"));
 }
 
 TEST_F(SettingsJourneyTest, TheExitViewerReportsEachAbnormalExitOnce) {
