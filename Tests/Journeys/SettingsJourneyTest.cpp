@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "Host/Base/Files.h"
+#include "Host/Controls/Dropdown.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
 #include "Host/Graphics/Text.h"
@@ -15,6 +17,7 @@
 #include "MainGame/UI/Frame/SafeAreaAdjust.h"
 #include "MainGame/UI/UI.h"
 #include "MainGame/UI/Widgets/SwitchBase.h"
+#include "Platform/Analytics/Journal.h"
 #include "Tests/Journeys/GameTest.h"
 
 namespace sumlace {
@@ -317,6 +320,99 @@ TEST_F(SettingsJourneyTest, TextThatIsNoNumberInADeveloperFieldChangesNothing) {
     game.Wait(1);
     EXPECT_EQ(StatusUtil::Coin.Get(), 50);
     EXPECT_FALSE(game.Has("PanelPopCheat"));
+}
+
+TEST_F(SettingsJourneyTest, DeveloperFieldsKeepToTheirRanges) {
+    game.LaunchOptions().testBuild = true;
+    StartInSettings();
+    TapAndWait("BtnCheat");
+    const auto set = [&](const std::string& field, const std::string& text) {
+        game.Act([&] { game.Find(field).Get<host::InputField>()->SetValue(text); });
+    };
+
+    for (const char* level : {"0", "-3"}) {
+        set("InputFieldJumpLevel", level);
+        game.Tap("BtnCheatJumpLevel");
+        game.Wait(1);
+        EXPECT_FALSE(game.Has("PanelGame")) << level;
+    }
+
+    const auto recordedDays = [] {
+        size_t days = 0;
+        for (int year = 2023; year <= 2031; ++year) {
+            for (int month = 1; month <= 12; ++month)
+                days += DailyService::Instance().GetCompleteDaysList(year, month).size();
+        }
+        return static_cast<int>(days);
+    };
+    // Only the days that have a Daily level are recorded, and none when the range is the wrong way round.
+    const struct {
+        const char* start;
+        const char* end;
+        int recorded;
+    } ranges[] = {{"2025-3-5", "2025-3-1", 0}, {"2024-4-1", "2030-1-1", 245 + 365}, {"2025-1-1", "2025-1-1", 610}};
+    for (const auto& range : ranges) {
+        set("InputFieldDailyStartLevel", range.start);
+        set("InputFieldDailyEndLevel", range.end);
+        game.Tap("BtnCheatFinishDaily");
+        EXPECT_EQ(recordedDays(), range.recorded) << range.start;
+    }
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 4), std::vector<int>());
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 5).size(), 31u);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2025, 12).size(), 31u);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2026, 1), std::vector<int>());
+
+    game.Act([&] {
+        auto& options = *game.Find("DropdownStatistics").Get<host::Dropdown>();
+        for (int index = 0; index < static_cast<int>(options.Options().size()); ++index) {
+            if (options.Options()[index] == "AddHint") options.SetValue(index);
+        }
+    });
+    set("InputFieldStatistics", "500");
+    game.Tap("BtnCheatStatisticsConfirm");
+    EXPECT_EQ(StatusUtil::Hint.Get(), 99);
+    EXPECT_TRUE(game.Has("PanelPopCheat"));
+}
+
+TEST_F(SettingsJourneyTest, TheExitViewerReportsEachAbnormalExitOnce) {
+    // Newest first, as the phone keeps them: a low-memory kill, a user's stop, a crash and a normal end reported
+    // before, and a crash that came without a time.
+    host::WriteFileAtomically(game.LaunchOptions().dataFolder / "exits.json", R"({"running": false, "exits": [
+        {"timeStamp": "1749988900000", "exitType": 3, "exitDes": "low memory"},
+        {"timeStamp": "1749988800000", "exitType": 10, "exitDes": "user requested"},
+        {"timeStamp": "1749988700000", "exitType": 4, "exitDes": "crash"},
+        {"timeStamp": "1749988600000", "exitType": 1, "exitDes": "exit self"},
+        {"timeStamp": "0", "exitType": 5, "exitDes": "native crash"}]})");
+    StatusUtil::ExitInfo.Set({1749988700000, 1749988600000});
+    const auto timesReported = [] {
+        const std::string journal = host::ReadFile(platform::Journal::FileOf("firebase")).value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = journal.find("\"ExitInfo\"", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    /// Each line's reason, marked "!" when it is red.
+    const auto lines = [&](const std::string& scroll) {
+        Strings result;
+        for (const host::Text* text : game.Find(scroll).GetAllInChildren<host::Text>()) {
+            const std::string& line = text->GetText();
+            const std::string reason = line.substr(line.rfind(" : ") + 3);
+            result.push_back(text->GetColor() == host::Color{1, 0, 0, 1} ? "!" + reason : reason);
+        }
+        return result;
+    };
+    StartAtHome();
+    game.Open("PanelPopExitReason");
+    game.Wait(1);
+    EXPECT_EQ(lines("ScrollAll"), (Strings{"!low memory", "user requested", "!crash", "exit self", "!native crash"}));
+    EXPECT_EQ(lines("ScrollEx"), (Strings{"low memory", "native crash"}));
+    EXPECT_EQ(lines("ScrollLogged"), (Strings{"crash", "exit self"}));
+
+    game.Tap("PanelPopExitReason/BtnClear");
+    game.Tap("PanelPopExitReason/BtnClear");
+    game.Wait(1);
+    EXPECT_EQ(timesReported(), 2);
+    EXPECT_EQ(StatusUtil::ExitInfo.Get(), (std::vector<int64_t>{1749988700000, 1749988600000, 1749988900000, 0}));
+    EXPECT_EQ(lines("ScrollEx").size(), 2u) << "the lists stay as they were until the viewer opens again";
 }
 
 TEST_F(SettingsJourneyTest, ClearingDataInMidGameLeavesNothingBehindAndFollowsNoLink) {

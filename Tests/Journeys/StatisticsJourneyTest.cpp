@@ -3,8 +3,11 @@
 #include "Host/Graphics/RawImage.h"
 #include "MainGame/Game/Daily/TrophyService.h"
 #include "MainGame/Game/Event/BadgeService.h"
+#include "MainGame/Game/Player/PlayerData.h"
 #include "MainGame/Screens/Statistics/CellBadgeBanner.h"
+#include "MainGame/Screens/Statistics/CellLevelStatistics.h"
 #include "MainGame/Screens/Statistics/CellTrophyBanner.h"
+#include "MainGame/UI/Widgets/ImgCommon.h"
 #include "MainGame/UI/Widgets/TextCommon.h"
 #include "Tests/Journeys/GameTest.h"
 
@@ -218,6 +221,52 @@ TEST_F(StatisticsJourneyTest, AYearRowTakesALineForEveryFullRowOfPicturesAndKeep
         CellTrophyBanner& trophies = *game.Find("LoopTrophyAdapter").GetAllInChildren<CellTrophyBanner>().at(0);
         game.Act([&] { trophies.SetData(year); });
         EXPECT_EQ(monthsDrawn(trophies), (Strings{"Feb", "Mar", "Jul", "Nov"})) << drawing;
+    }
+}
+
+TEST_F(StatisticsJourneyTest, ARowFlagsItsRatingAndWritesItsTimeByTheEdgesOfTheirBands) {
+    struct Case {
+        const char* rating;
+        const char* flag;  ///< Empty for none.
+        const char* ratingText;
+        uint32_t averageTime;
+        const char* timeText;
+    };
+    // The flag goes by how far from the top the rating is: within 5, 20, 40 and 60.
+    const Case cases[] = {
+        {"97", "img_flag_1", "97%", 3'599, "59:59"},
+        {"95", "img_flag_1", "95%", 3'600, "01:00:00"},
+        {"94", "img_flag_2", "94%", 61, "01:01"},
+        {"80", "img_flag_2", "80%", 86'400, "24:00:00"},
+        {"79", "img_flag_3", "79%", 90'061, "24:00:00"},
+        {"60", "img_flag_3", "60%", 1, "00:01"},
+        {"59", "img_flag_4", "59%", 0, "-"},
+        {"40", "img_flag_4", "40%", 0, "-"},
+        {"39", "", "39%", 0, "-"},
+        {"", "", "100%", 0, "-"},
+        {"top", "", "top%", 0, "-"},
+    };
+    OpenStatistics();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.rating);
+        game.Act([&] {
+            game.Find("CellLevelStatisticsEasy")
+                .Get<CellLevelStatistics>()
+                ->InitData({.gameLevel = GameLevel::Easy, .rating = row.rating, .averageTime = row.averageTime});
+        });
+        const std::string flag =
+            game.Has("CellLevelStatisticsEasy/ImgRatingBg")
+                ? game.Find("CellLevelStatisticsEasy/ImgRatingBg").Get<ImgCommon>()->GetSprite().Name()
+                : "";
+        EXPECT_EQ(flag, row.flag);
+        // It is written also when its flag is hidden.
+        for (const TextCommon* text : game.Find("CellLevelStatisticsEasy").GetAllInChildren<TextCommon>()) {
+            if (text->Object().Name() == "TextRatingData") {
+                EXPECT_EQ(text->GetText(), row.ratingText);
+            }
+        }
+        EXPECT_EQ(Row("Easy", "TextAverageTime"), row.timeText);
+        EXPECT_EQ(Row("Easy", "TextGameCompleteCount"), "-");
     }
 }
 

@@ -44,6 +44,7 @@ void PanelPopPushReward::OnClaimClick() {
     CoinService::Instance().RefreshShowState(/*refresh=*/false);
     ItemUtil::AddConsumableItem(ItemType::Coin, Data().CoinValue, Data().ItemWay);
     YAnim::PlayCoinCollectAnim(FlyingCoinCount, [popup = host::Handle<UIPanel>(this)] {
+        // Set by what lies beneath rather than hidden: the push may have come over a screen that shows the banner.
         CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
         if (popup) popup->CloseSelf();
     });
