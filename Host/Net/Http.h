@@ -60,7 +60,7 @@ public:
     WaitUntil Finished() const;
     /// From 0 to 1; 0 while the length is unknown.
     float Progress() const;
-    /// Only once it is done.
+    /// Only once it is done; before, it throws.
     const HttpResponse& Response() const { return _response.value(); }
     /// Unless the reply is there already, the transfer soon ends with Failure::Cancelled.
     void Cancel();

@@ -58,7 +58,7 @@ protected:
 
     /// Runs a copy of the program from now on, and returns its own assets, which lack only the levels.
     fs::path InstallCopy() {
-        const fs::path assets = Home() / "assets";
+        fs::path assets = Home() / "assets";
         fs::create_directories(Home() / "bin");
         fs::copy_file(program, Home() / "bin/sumlace");
         program = Home() / "bin/sumlace";

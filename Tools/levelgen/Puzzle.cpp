@@ -30,7 +30,7 @@ std::vector<Line> FindLines(const Squares& answers) {
 
 bool IsTrueInGame(const Equation& equation) {
     LineLetters letters;
-    for (int place = 0; place < equation.size; ++place) letters.push_back(ToLetter(equation.tokens[place]));
+    for (int place = 0; place < equation.size; ++place) letters.emplace_back(ToLetter(equation.tokens[place]));
     return Util::CheckEquationCorrect(letters);
 }
 

@@ -45,6 +45,7 @@ public:
 
     std::vector<Line> Lines() const {
         std::vector<Line> lines;
+        lines.reserve(_segments.size());
         for (const Segment& segment : _segments) lines.push_back(segment.ToLine());
         return lines;
     }

@@ -41,6 +41,7 @@ void FeedbackPictures::Start() {
 
 std::vector<std::string> FeedbackPictures::SelectedImagePath() const {
     std::vector<std::string> paths;
+    paths.reserve(_cellFeedbackImgList.size());
     for (const auto& cell : _cellFeedbackImgList) paths.push_back(cell->ImgPath());
     return paths;
 }

@@ -108,7 +108,7 @@ TEST_F(TextTest, StackedMarksKeepClearOfTheLineAboveAtTheTightestSpacing) {
     const Recorder& recorder = text->Object().Add<Recorder>();
     text->SetLineSpacing(0.6f);
     for (const std::string line : {"gjpÄÖ", "ผู้ที่สุด", "पूर्ण खींचें"}) {
-        LookOf(line + "\n" + line);
+        LookOf(std::string(line).append("\n").append(line));
         const std::vector<GlyphQuad>& quads = recorder.seen;
         ASSERT_FALSE(quads.empty());
         for (size_t upper = 0; upper < quads.size() / 2; ++upper) {

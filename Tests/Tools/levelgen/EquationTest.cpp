@@ -25,7 +25,7 @@ TEST(EquationTest, FindsExactlyTheNumbersThatTheGameAccepts) {
         Equation equation = RandomEquation(random);
         const int place = 2 * random.Below(equation.size / 2 + 1);
         sumlace::LineLetters letters;
-        for (int j = 0; j < equation.size; ++j) letters.push_back(ToLetter(equation.tokens[j]));
+        for (int j = 0; j < equation.size; ++j) letters.emplace_back(ToLetter(equation.tokens[j]));
 
         const Token found = equation.SolveFor(place);
         solvable += found != Empty;
