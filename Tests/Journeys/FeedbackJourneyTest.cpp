@@ -80,7 +80,7 @@ protected:
     }
 
     fs::path Attach(const std::string& bytes) {
-        const fs::path file = _gallery.Path() / (std::to_string(++_files) + ".png");
+        fs::path file = _gallery.Path() / (std::to_string(++_files) + ".png");
         host::WriteFileAtomically(file, bytes);
         Pick(file);
         return file;
@@ -267,7 +267,7 @@ TEST_F(FeedbackJourneyTest, ThePhotoPermissionIsAskedOnceAndAfterThatLeftToTheSy
     helper = host::JavaObject(helper.ClassName());
     helper.Define("HaveReadPermission", [] { return false; });
     for (const char* method : {"RequestReadPermission", "ShowOption", "PickFromGallery"}) {
-        helper.Define(method, [&calls, method] { calls.push_back(method); });
+        helper.Define(method, [&calls, method] { calls.emplace_back(method); });
     }
 
     game.Tap("AddCellBtn");

@@ -18,7 +18,7 @@ struct Misbehaviour {
     std::function<void()> apply;
 };
 
-std::function<void()> AnswerEverythingWith(ServerReply reply) {
+std::function<void()> AnswerEverythingWith(const ServerReply& reply) {
     return [reply] { LocalServer::Instance().Fail("/*", reply); };
 }
 

@@ -419,7 +419,8 @@ TEST_F(SettingsJourneyTest, ClearingDataInMidGameLeavesNothingBehindAndFollowsNo
     game.LaunchOptions().testBuild = true;
     StatusUtil::Coin.Set(777);
     StartInSettingsOverAGame();
-    const fs::path data = host::Application::DataFolder();
+    // A copy: the application's own path ends with the game, and the folder is read after quitting it.
+    const fs::path data = host::Application::DataFolder();  // NOLINT(performance-unnecessary-copy-initialization)
     const host::TemporaryFolder outside;
     host::WriteFileAtomically(outside.Path() / "letter.txt", "dear");
     fs::create_directory_symlink(outside.Path(), data / "folder-link");

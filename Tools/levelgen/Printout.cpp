@@ -94,6 +94,7 @@ struct Survey {
 
     std::string Grades() const {
         std::vector<std::string> counts;
+        counts.reserve(grades.size());
         for (const auto& [grade, count] : grades) counts.push_back(fmt::format("{} {}", count, grade));
         return host::Join(counts, ", ");
     }

@@ -22,6 +22,7 @@ protected:
     RecyclingListTest() {
         rows->Object().SetSize({400, 1000});
         std::vector<float> heights;
+        heights.reserve(200);
         for (int i = 0; i < 200; ++i) heights.push_back(100 + 70.f * static_cast<float>(i % 4));
         rows->RefreshData(heights);
     }

@@ -39,7 +39,7 @@ TEST_F(RequestsTest, NetworkToolTurnsEveryReplyIntoOneOutcome) {
                     record ? fmt::format("{} {} {} {}", record->code, record->result, record->token, record->id)
                            : "nothing");
             },
-            {}, [&] { calls.push_back("forbidden"); });
+            {}, [&] { calls.emplace_back("forbidden"); });
         Settle();
         EXPECT_EQ(calls, expected) << reply.body.substr(0, 80);
     }
