@@ -64,6 +64,15 @@ protected:
         game.Tap("BtnStart");
         game.Wait(1);
     }
+    /// From home, through an invitation to this event that promises this much, onto its path.
+    void AcceptInvitation(const std::string& title, const std::string& rewardCount) {
+        StartAtHome();
+        game.Until("PanelPopEventEntrance");
+        EXPECT_EQ(game.TextOf("Card/TextTitle"), title);
+        EXPECT_EQ(game.TextOf("TextRewardHintCount"), rewardCount);
+        game.Tap("BtnStart");
+        game.Wait(1);
+    }
     void RestartOnPath() {
         game.Restart();
         TapWhenReady("BtnEventEntrance");
@@ -104,12 +113,7 @@ protected:
 
 TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachRewardOnce) {
     const std::map<int, int> coinsOnLevel = {{3, 30}, {6, 50}, {9, 80}, {11, 120}};
-    StartAtHome();
-    game.Until("PanelPopEventEntrance");
-    EXPECT_EQ(game.TextOf("Card/TextTitle"), "Coral Reef");
-    EXPECT_EQ(game.TextOf("TextRewardHintCount"), "x280");
-    game.Tap("BtnStart");
-    game.Wait(1);
+    AcceptInvitation("Coral Reef", "x280");
     EXPECT_FALSE(game.Has("PanelHome"));
 
     int coins = StatusUtil::Coin.Get();
@@ -168,12 +172,7 @@ TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachR
 
 TEST_F(EventJourneyTest, HintsThatAnEventPromisesAreShownOnItsPathAndInTheCelebration) {
     UnpackHintEvent();
-    StartAtHome();
-    game.Until("PanelPopEventEntrance");
-    EXPECT_EQ(game.TextOf("Card/TextTitle"), "Bright Ideas");
-    EXPECT_EQ(game.TextOf("TextRewardHintCount"), "x6");
-    game.Tap("BtnStart");
-    game.Wait(1);
+    AcceptInvitation("Bright Ideas", "x6");
     for (const int number : {1, 2}) {
         SCOPED_TRACE(number);
         EXPECT_TRUE(NodeShows(number, "LayoutHint") && NodeShows(number, "ImgLayoutReward"));
