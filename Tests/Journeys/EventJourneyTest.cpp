@@ -1,7 +1,10 @@
 #include <filesystem>
 
+#include "Host/Base/Files.h"
+#include "Host/Base/Json.h"
 #include "Host/Graphics/RawImage.h"
 #include "Host/Graphics/Text.h"
+#include "Host/Runtime/Resources.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
@@ -18,6 +21,28 @@ namespace {
 constexpr int June = 202506;
 constexpr int July = 202507;
 constexpr int LevelCount = 12;
+
+/// An event of another server, unpacked before the game starts: all of June, two levels of three hints each.
+constexpr int HintEvent = 5;
+void UnpackHintEvent() {
+    const std::filesystem::path folder = EventService::GetEventAssetPackagePath(HintEvent);
+    const uint32_t start = 1'748'736'000;
+    const uint32_t end = start + 30 * 86'400 - 1;
+    host::Json levels = host::Json::array();
+    for (const int index : {0, 1}) {
+        const std::string name = "Level00000" + std::to_string(index);
+        levels.push_back({{"Id", index}, {"LCAN", name}, {"RT", 1}, {"RP", "3"}});
+        std::filesystem::create_directories(folder / "Level");
+        std::filesystem::copy_file(*host::Resources::Find("Level/Event/" + name), folder / "Level" / name);
+    }
+    const host::Json config = {{"EventName", "Bright Ideas"},
+                               {"EventStartTime", start},
+                               {"EventEndTime", end},
+                               {"EventLevelCount", 2},
+                               {"ListEventLevelData", levels}};
+    host::WriteFileAtomically(folder / "Data.txt", host::DumpJson(config));
+    StatusUtil::ListEventInfo.Set({{HintEvent, start, end, folder.string()}});
+}
 
 /// A player who has just come far enough for events, in the middle of June's.
 class EventJourneyTest : public BoardTest {
@@ -36,6 +61,15 @@ protected:
         StartAtHome();
         game.Until("PanelPopEventEntrance");
         StatusUtil::EventGameIndex.Set(finishedCount);
+        game.Tap("BtnStart");
+        game.Wait(1);
+    }
+    /// From home, through an invitation to this event that promises this much, onto its path.
+    void AcceptInvitation(const std::string& title, const std::string& rewardCount) {
+        StartAtHome();
+        game.Until("PanelPopEventEntrance");
+        EXPECT_EQ(game.TextOf("Card/TextTitle"), title);
+        EXPECT_EQ(game.TextOf("TextRewardHintCount"), rewardCount);
         game.Tap("BtnStart");
         game.Wait(1);
     }
@@ -63,8 +97,15 @@ protected:
         return static_cast<bool>(game.Find(badge).Get<host::RawImage>()->GetTexture());
     }
     CellEventLevel* Node(int number) { return game.Find("LoopAdapter").Get<EventLevelAdapter>()->NodeOf(number); }
+    /// Null where the node or its part is missing.
+    host::SceneObject* NodePart(int number, const std::string& part) {
+        return Node(number) ? Node(number)->Object().FindDescendant(part) : nullptr;
+    }
     bool NodeShows(int number, const std::string& part) {
-        return Node(number) && Node(number)->Object().FindDescendant(part)->IsActiveInHierarchy();
+        return NodePart(number, part) && NodePart(number, part)->IsActiveInHierarchy();
+    }
+    std::string NodeText(int number, const std::string& part) {
+        return NodePart(number, part) ? NodePart(number, part)->GetAllInChildren<host::Text>().at(0)->DrawnText() : "";
     }
 
     int guidesShown = 0;
@@ -72,12 +113,7 @@ protected:
 
 TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachRewardOnce) {
     const std::map<int, int> coinsOnLevel = {{3, 30}, {6, 50}, {9, 80}, {11, 120}};
-    StartAtHome();
-    game.Until("PanelPopEventEntrance");
-    EXPECT_EQ(game.TextOf("Card/TextTitle"), "Coral Reef");
-    EXPECT_EQ(game.TextOf("TextRewardHintCount"), "x280");
-    game.Tap("BtnStart");
-    game.Wait(1);
+    AcceptInvitation("Coral Reef", "x280");
     EXPECT_FALSE(game.Has("PanelHome"));
 
     int coins = StatusUtil::Coin.Get();
@@ -134,6 +170,51 @@ TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachR
     EXPECT_TRUE(game.Has("ImgEventBlurBg"));
 }
 
+TEST_F(EventJourneyTest, HintsThatAnEventPromisesAreShownOnItsPathAndInTheCelebration) {
+    UnpackHintEvent();
+    AcceptInvitation("Bright Ideas", "x6");
+    for (const int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(NodeShows(number, "LayoutHint") && NodeShows(number, "ImgLayoutReward"));
+        EXPECT_FALSE(NodeShows(number, "TextLevelIndex") || NodeShows(number, "LayoutCoin"));
+        EXPECT_EQ(NodeText(number, "TextHintCount"), "x3");
+    }
+
+    PlayLevel();
+    game.Until("BtnCloseReward");
+    EXPECT_TRUE(game.Has("LayoutReward/ImgRewardHintIcon"));
+    EXPECT_FALSE(game.Has("LayoutReward/ImgRewardCoinIcon") || game.Has("LayoutReward/ImgRewardBadgeIcon"));
+    EXPECT_EQ(game.TextOf("LayoutReward/TextRewardCount"), "+3");
+    game.Tap("BtnCloseReward");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopCoinReward"));
+    EXPECT_TRUE(game.CanTap("PanelPopEventComplete/BtnNext"));
+}
+
+TEST_F(EventJourneyTest, AnEventLevelPaysItsHintsOnceAndNoFurtherThanTheCap) {
+    UnpackHintEvent();
+    StatusUtil::Hint.Set(10);
+    StartOnPath(0);
+    PlayLevel();
+    game.Until([] { return StatusUtil::Hint.Get() == 13; }, "the hints");
+    const auto hearFinishAgain = [&] { game.Act([] { GameManager::Instance().CurGameController()->OnGameFinish(); }); };
+    hearFinishAgain();
+    game.Until("BtnCloseReward");
+    hearFinishAgain();
+    EXPECT_EQ(StatusUtil::Hint.Get(), 13);
+
+    RestartOnPath();
+    EXPECT_EQ(StatusUtil::Hint.Get(), 13);
+    EXPECT_TRUE(NodeShows(1, "LayoutRewardSwosh"));
+    EXPECT_TRUE(NodeShows(2, "ImgLight"));
+
+    StatusUtil::Hint.Set(98);
+    PlayLevel();
+    game.Until("BtnCloseReward");
+    EXPECT_EQ(StatusUtil::Hint.Get(), 99);
+    EXPECT_EQ(game.TextOf("LayoutReward/TextRewardCount"), "+3");
+}
+
 TEST_F(EventJourneyTest, ALevelThatWasPaidIsCountedEvenIfTheGameDiesWhileItCelebrates) {
     StartOnPath(2);
     const int coins = StatusUtil::Coin.Get();
@@ -174,8 +255,7 @@ TEST_F(EventJourneyTest, ThePathOpensOnTheNextLevelAndShowsHowFarThePlayerIs) {
     EXPECT_TRUE(NodeShows(5, "ImgBlueBg") && NodeShows(5, "TextLevelIndex") && !NodeShows(5, "ImgLight"));
     EXPECT_TRUE(NodeShows(6, "ImgLight") && NodeShows(6, "ImgProgress") && NodeShows(6, "LayoutCoin"));
     EXPECT_FALSE(NodeShows(6, "TextLevelIndex") || NodeShows(6, "LayoutRewardSwosh"));
-    EXPECT_EQ(Node(6)->Object().FindDescendant("TextCoinCount")->GetAllInChildren<host::Text>().at(0)->DrawnText(),
-              "x50");
+    EXPECT_EQ(NodeText(6, "TextCoinCount"), "x50");
     EXPECT_TRUE(NodeShows(7, "ImgGrayBg") && !NodeShows(7, "ImgProgress"));
 
     bool hasMovedOn = false;

@@ -47,8 +47,8 @@ void PayEventReward() {
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
     if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
-    if (reward->ItemType == ItemType::Coin)
-        ItemUtil::AddConsumableItem(ItemType::Coin, reward->Amount(), ItemWay::EventReward);
+    if (reward->ItemType == ItemType::Coin || reward->ItemType == ItemType::Hint)
+        ItemUtil::AddConsumableItem(reward->ItemType, reward->Amount(), ItemWay::EventReward);
 }
 
 }  // namespace

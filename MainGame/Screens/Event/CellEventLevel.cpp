@@ -38,6 +38,8 @@ void CellEventLevel::Bind(host::Binder& bind) {
     bind("ImgBadge", _imgBadge);
     bind("LayoutCoin", _layoutCoin);
     bind("TextCoinCount", _textCoinCount);
+    bind("LayoutHint", _layoutHint);
+    bind("TextHintCount", _textHintCount);
     bind("LayoutRewardSwosh", _layoutRewardSwosh);
 }
 
@@ -69,12 +71,12 @@ void CellEventLevel::ShowState(bool isReached, bool isCurrent) {
 }
 
 void CellEventLevel::ShowReward(const RewardData& reward) {
-    // The game flow pays no hints, so a level that lists some shows its number and promises nothing.
-    const bool isPictured = reward.ItemType == ItemType::Coin || reward.ItemType == ItemType::Badge;
-    _textLevelIndex->SetActive(!isPictured);
-    _imgLayoutReward->SetActive(isPictured);
+    _textLevelIndex->SetActive(!hasGift);
+    _imgLayoutReward->SetActive(hasGift);
     _layoutCoin->SetActive(reward.ItemType == ItemType::Coin);
+    _layoutHint->SetActive(reward.ItemType == ItemType::Hint);
     _textCoinCount->RefreshTextContent("x" + reward.ItemParam);
+    _textHintCount->RefreshTextContent("x" + reward.ItemParam);
     _imgBadge->SetActive(reward.ItemType == ItemType::Badge);
     if (reward.ItemType == ItemType::Badge) _imgBadge->RequestPicture();
 }

@@ -70,6 +70,8 @@ private:
     host::Handle<EventBadgeImage> _imgBadge;
     host::Handle<host::SceneObject> _layoutCoin;
     host::Handle<TextCommon> _textCoinCount;
+    host::Handle<host::SceneObject> _layoutHint;
+    host::Handle<TextCommon> _textHintCount;
     host::Handle<host::CanvasGroup> _layoutRewardSwosh;
 };
 

@@ -130,7 +130,8 @@ void PanelPopEventComplete::ShowEfxFirework() {
 
 void PanelPopEventComplete::ShowReward() {
     const RewardData reward = Data().rewardData.value_or(RewardData{});
-    if (reward.ItemType == ItemType::Badge) _layoutReward->Show(reward);
+    // Hints have no fly-in, so they are shown here like the badge; coins get a popup that plays theirs.
+    if (reward.ItemType == ItemType::Badge || reward.ItemType == ItemType::Hint) _layoutReward->Show(reward);
     if (reward.ItemType != ItemType::Coin) return;
     _coinRewardDelay = host::Delay(this, 0.5, [this, reward] {
         Controller().PushPanel<PanelPopCoinReward>(UILevel::PopUI, false, PanelPopCoinRewardData{.RewardData = reward});
