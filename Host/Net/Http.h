@@ -16,8 +16,10 @@ enum class HttpMethod { Get, Post, Delete };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    /// Only http and https are fetched, also after a redirect.
+    /// Only http and https are fetched, also after a redirect, and never http after https.
     std::string url;
+    /// Only for the origin of `url`, its scheme, host and port: a redirect elsewhere is followed without them, and
+    /// one that would take the body elsewhere is refused.
     HttpFields headers;
     HttpBody body;
     /// For the whole exchange, on the host's clock.
