@@ -43,14 +43,12 @@ Failure FailureOf(CURLcode result) {
 }  // namespace
 
 CurlCall::CurlCall(CURLM* multi, std::shared_ptr<HttpExchange> exchange)
-    : _multi(multi), _exchange(std::move(exchange)) {
-    Set(CURLOPT_URL, _exchange->Request().url.c_str());
+    : _multi(multi), _exchange(std::move(exchange)), _hop(_exchange->Request()) {
     Set(CURLOPT_ERRORBUFFER, _error);
     Set(CURLOPT_WRITEFUNCTION, &CurlCall::OnData);
     Set(CURLOPT_WRITEDATA, this);
     SetLimits();
-    SetHeadersAndBody();
-    if (curl_multi_add_handle(_multi, Handle()) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+    if (!Start()) Finish(CURLE_FAILED_INIT);
 }
 
 CurlCall::~CurlCall() {
@@ -58,10 +56,8 @@ CurlCall::~CurlCall() {
 }
 
 void CurlCall::SetLimits() {
+    // Redirects are followed by FollowRedirect: libcurl would take our own headers wherever one points.
     Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, WebProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, MaxRedirects);
     Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     Set(CURLOPT_TIMEOUT_MS, TimeOutMilliseconds(_exchange->Request()));
@@ -72,19 +68,29 @@ void CurlCall::SetLimits() {
     Set(CURLOPT_QUICK_EXIT, 1L);
 }
 
+bool CurlCall::Start() {
+    Set(CURLOPT_URL, _hop.url.c_str());
+    SetHeadersAndBody();
+    return curl_multi_add_handle(_multi, Handle()) == CURLM_OK;
+}
+
+// Also for each redirect, whose leg may go without the body or the caller's headers.
 void CurlCall::SetHeadersAndBody() {
     const HttpRequest& request = _exchange->Request();
+    _headers.reset();
     // To libcurl "Name:" removes a header, and "Name;" sends an empty one.
     AddHeaderLine("Accept:");
     AddHeaderLine("Expect:");
-    for (const auto& [name, value] : request.headers) {
+    for (const auto& [name, value] : _hop.withOwnHeaders ? request.headers : HttpFields()) {
         AddHeaderLine(value.empty() ? fmt::format("{};", name) : fmt::format("{}: {}", name, value));
     }
-    if (request.method == HttpMethod::Post) {
+    Set(CURLOPT_HTTPGET, 1L);
+    Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+    if (_hop.method == HttpMethod::Post) {
         AddHeaderLine("Content-Type: " + request.body.mediaType);
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.bytes.size()));
         Set(CURLOPT_POSTFIELDS, request.body.bytes.data());
-    } else if (request.method == HttpMethod::Delete) {
+    } else if (_hop.method == HttpMethod::Delete) {
         Set(CURLOPT_CUSTOMREQUEST, "DELETE");
     }
     Set(CURLOPT_HTTPHEADER, _headers.get());
@@ -95,6 +101,37 @@ void CurlCall::AddHeaderLine(const std::string& line) {
     if (!_headers) _headers.reset(head);
 }
 
+bool CurlCall::FollowRedirect(HttpResponse& outcome) {
+    const HttpHop::Next next = _hop.Redirected(outcome.status, *RedirectTarget());
+    if (!next.hop) {
+        outcome.failure = Failure::Refused;
+        outcome.error = next.refusal;
+    } else if (++_redirects > MaxRedirects) {
+        outcome.failure = Failure::Network;
+        outcome.error = "The server redirected the request too often";
+    } else {
+        _hop = *next.hop;
+        curl_multi_remove_handle(_multi, Handle());
+        if (Start()) return true;
+        outcome.failure = Failure::Network;
+        outcome.error = "The redirect could not be followed";
+    }
+    return false;
+}
+
+int CurlCall::Status() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    return int(status);
+}
+
+// libcurl makes the address absolute.
+std::optional<std::string> CurlCall::RedirectTarget() const {
+    const char* target = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
+    return target && HttpHop::IsRedirect(Status()) ? std::optional<std::string>(target) : std::nullopt;
+}
+
 std::optional<int64_t> CurlCall::ContentLength() const {
     curl_off_t length = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
@@ -103,19 +140,22 @@ std::optional<int64_t> CurlCall::ContentLength() const {
 
 size_t CurlCall::OnData(char* data, size_t size, size_t count, void* call) {
     const auto& self = *static_cast<CurlCall*>(call);
+    // A redirect's own body is nobody's reply.
+    if (self.RedirectTarget()) return size * count;
     return self._exchange->Receive({data, size * count}, self.ContentLength()) ? size * count : CURL_WRITEFUNC_ERROR;
 }
 
-void CurlCall::Finish(CURLcode result) {
-    long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    HttpResponse outcome{.failure = FailureOf(result), .status = int(status), .contentLength = ContentLength()};
+bool CurlCall::Finish(CURLcode result) {
+    HttpResponse outcome{.failure = FailureOf(result), .status = Status(), .contentLength = ContentLength()};
     if (outcome.IsNetworkError()) {
         outcome.error = *_error ? _error : curl_easy_strerror(result);
+    } else if (RedirectTarget()) {
+        if (FollowRedirect(outcome)) return false;
     } else if (outcome.IsHttpError()) {
-        outcome.error = Trim(fmt::format("HTTP {} {}", status, Http::StatusName(outcome.status)));
+        outcome.error = Trim(fmt::format("HTTP {} {}", outcome.status, Http::StatusName(outcome.status)));
     }
     _exchange->End(std::move(outcome));
+    return true;
 }
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "Host/Net/HttpExchange.h"
+#include "Host/Net/HttpHop.h"
 
 namespace host {
 
@@ -16,7 +17,8 @@ public:
 
     CURL* Handle() const { return _easy.get(); }
     HttpExchange& Exchange() const { return *_exchange; }
-    void Finish(CURLcode result);
+    /// Ends the exchange, or sends it on to where a redirect points. Returns whether it has ended.
+    bool Finish(CURLcode result);
 
 private:
     template <class Value>
@@ -24,13 +26,19 @@ private:
         curl_easy_setopt(_easy.get(), option, value);
     }
     void SetLimits();
+    bool Start();
     void SetHeadersAndBody();
     void AddHeaderLine(const std::string& line);
+    bool FollowRedirect(HttpResponse& outcome);
+    int Status() const;
+    std::optional<std::string> RedirectTarget() const;
     std::optional<int64_t> ContentLength() const;
     static size_t OnData(char* data, size_t size, size_t count, void* call);
 
     CURLM* _multi;
     std::shared_ptr<HttpExchange> _exchange;
+    HttpHop _hop;
+    int _redirects = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     char _error[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};

@@ -18,7 +18,7 @@ struct Connectivity {
 
 // Header values come from servers too, a session token for one.
 bool CouldEndItsLine(const std::pair<std::string, std::string>& header) {
-    return (header.first + header.second).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+    return !Http::FitsInHeader(header.first) || !Http::FitsInHeader(header.second);
 }
 
 std::shared_ptr<HttpExchange> Begin(HttpRequest sent, std::function<void(const HttpResponse&)> onReply) {
@@ -70,6 +70,10 @@ void Http::Send(HttpRequest request, std::function<void(const HttpResponse&)> on
 
 void Http::SetOffline(bool offline) {
     AppStatic<Connectivity>().offline = offline;
+}
+
+bool Http::FitsInHeader(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 Http::Reachability Http::NetworkReachability() {

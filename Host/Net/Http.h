@@ -16,8 +16,10 @@ enum class HttpMethod { Get, Post, Delete };
 
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
-    /// Only http and https are fetched, also after a redirect.
+    /// Only http and https are fetched, also after a redirect, and never http after https.
     std::string url;
+    /// Only for the origin of `url`, its scheme, host and port: a redirect elsewhere is followed without them, and
+    /// one that would take the body elsewhere is refused.
     HttpFields headers;
     HttpBody body;
     /// For the whole exchange, on the host's clock.
@@ -83,6 +85,10 @@ void SetOffline(bool offline);
 enum class Reachability { NotReachable = 0, CarrierData = 1, LocalNetwork = 2 };
 /// A desktop machine reaches at least itself, so this is LocalNetwork unless the client was switched offline.
 Reachability NetworkReachability();
+
+/// Whether a header's name or value can be sent: a line break or a NUL would end its line early, and a request that
+/// holds one is refused.
+bool FitsInHeader(std::string_view text);
 
 /// The standard name, such as "Not Found"; empty for a status that has none.
 std::string StatusName(int status);

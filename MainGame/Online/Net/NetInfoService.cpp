@@ -1,6 +1,7 @@
 #include "MainGame/Online/Net/NetInfoService.h"
 
 #include "Host/Base/Log.h"
+#include "Host/Net/Http.h"
 #include "Host/Runtime/Application.h"
 #include "MainGame/Core/Native/PlatformUtil.h"
 #include "MainGame/Data/Save/StatusUtil.h"
@@ -8,9 +9,20 @@
 #include "MainGame/Online/Net/OnMainThread.h"
 
 namespace sumlace {
+namespace {
+
+// Every session request carries the token in a header, and the client refuses a header with a line break. Kept, such
+// a token would stop those requests for good, as a kept token is never renewed; so it counts as none, also when an
+// older build has saved it.
+bool IsUsable(const std::string& token) {
+    return !token.empty() && host::Http::FitsInHeader(token);
+}
+
+}  // namespace
 
 std::string NetInfoService::LocalAccountToken() const {
-    return StatusUtil::AccountToken.Get();
+    std::string token = StatusUtil::AccountToken.Get();
+    return IsUsable(token) ? token : "";
 }
 
 void NetInfoService::SetLocalAccountToken(const std::string& token) {
@@ -53,7 +65,11 @@ host::HttpFields NetInfoService::GetRequestHeader() const {
 void NetInfoService::RequestToken(TokenAction onComplete) {
     NetInfoUtil::RequestToken(GetRequestHeader(),
                               [this, onComplete = std::move(onComplete)](const std::optional<std::string>& token) {
-                                  if (token && !token->empty()) SetLocalAccountToken(*token);
+                                  if (token && IsUsable(*token)) {
+                                      SetLocalAccountToken(*token);
+                                  } else if (token && !token->empty()) {
+                                      host::Log::Warning("The game server sent a token that no header can carry");
+                                  }
                                   onComplete(LocalAccountToken());
                               });
 }

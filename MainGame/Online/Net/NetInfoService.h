@@ -12,6 +12,7 @@ class NetInfoService : public VelkSingleton<NetInfoService> {
 public:
     using TokenAction = std::function<void(const std::string& token)>;
 
+    /// The saved token; "" when there is none, or when it couldn't be sent.
     std::string LocalAccountToken() const;
     void SetLocalAccountToken(const std::string& token);
 

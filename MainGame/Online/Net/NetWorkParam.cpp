@@ -36,7 +36,7 @@ const char* NetworkType() {
 
 std::string WalletText(const UserInfoData& user) {
     return fmt::format("currency_count:{};lt_currency_use:{};userId:{}", user.currency_count, user.lt_currency_use,
-                       NetInfoService::UserIdOf(StatusUtil::AccountToken.Get()));
+                       NetInfoService::UserIdOf(NetInfoService::Instance().LocalAccountToken()));
 }
 
 std::string LoginText(const UserInfoData& user) {

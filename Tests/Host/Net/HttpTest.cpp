@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "Host/Net/Http.h"
+#include "Host/Net/HttpHop.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
 #include "Tests/Support/HostTest.h"
@@ -40,9 +41,11 @@ class HttpTest : public HostTest {
 protected:
     HttpTest() {
         server.Get("/text", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });
-        server.Get("/redirect", [](const Request& request, Response& response) {
-            response.set_redirect(request.get_param_value("to"));
-        });
+        const auto redirect = [](const Request& request, Response& response) {
+            const std::string status = request.get_param_value("status");
+            response.set_redirect(request.get_param_value("to"), status.empty() ? 302 : std::stoi(status));
+        };
+        server.Get("/redirect", redirect).Post("/redirect", redirect).Delete("/redirect", redirect);
         server.Get("/stall", [this](const Request&, Response&) {
             const StalledWork stalled;
             arrived.count_down();
@@ -54,9 +57,9 @@ protected:
         released.count_down();
     }
 
-    std::string Url(const std::string& path) {
+    std::string Url(const std::string& path, const std::string& host = "127.0.0.1") {
         if (!serving) serving.emplace(server);
-        return "http://127.0.0.1:" + std::to_string(serving->port) + path;
+        return "http://" + host + ":" + std::to_string(serving->port) + path;
     }
 
     HttpResponse Fetch(HttpRequest request) {
@@ -103,6 +106,7 @@ TEST_F(HttpTest, TellsEveryKindOfOutcomeApart) {
             return false;
         });
     });
+    server.Get("/loop", [](const Request&, Response& response) { response.set_redirect("/loop"); });
     const std::string secret = "file://" + (folder.Path() / "secret").string();
     WriteFileAtomically(folder.Path() / "secret", "secret");
 
@@ -122,6 +126,7 @@ TEST_F(HttpTest, TellsEveryKindOfOutcomeApart) {
         {{.url = secret}, Failure::Refused},
         {{.url = Url("/redirect?to=" + secret)}, Failure::Refused, 302},
         {{.url = Url("/redirect?to=ftp://127.0.0.1:1/")}, Failure::Refused, 302},
+        {{.url = Url("/loop")}, Failure::Network, 302},
         {{.url = Url("/text"), .headers = {{"X-Token", "a\r\nX-Evil: 1"}}}, Failure::Refused},
     };
     for (const auto& expected : cases) {
@@ -131,6 +136,89 @@ TEST_F(HttpTest, TellsEveryKindOfOutcomeApart) {
         EXPECT_EQ(response.status, expected.status);
         EXPECT_EQ(response.body, expected.body);
         EXPECT_EQ(response.error.empty(), response.IsSuccess());
+    }
+}
+
+// A server may send a request anywhere. What the caller addressed to it, its headers and a body, goes no further
+// than the origin that the caller named.
+TEST_F(HttpTest, ARedirectTakesTheOwnHeadersAndBodyNoFurtherThanTheirOrigin) {
+    std::vector<std::string> seen;
+    const auto echo = [&seen](const Request& request, Response& response) {
+        const std::string host = request.get_header_value("Host");
+        std::string line = request.method + " " + host.substr(0, host.find(':'));
+        for (const char* name : {"X-CLIENT", "X-KVX-SESSION-TOKEN", "X-COUNTRY"}) {
+            if (request.has_header(name)) line += " " + request.get_header_value(name);
+        }
+        seen.push_back(line + (request.body.empty() ? "" : " body:" + request.body));
+        response.set_content("echo", "text/plain");
+    };
+    server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
+    httplib::Server other;
+    other.Get("/echo", echo).Post("/echo", echo);
+    const Serving otherPort(other);
+    const std::string toLocalhost = Url("/echo", "localhost");
+    const std::string toOtherPort = "http://127.0.0.1:" + std::to_string(otherPort.port) + "/echo";
+    const HttpFields session = {{"X-CLIENT", "android/1"}, {"X-KVX-SESSION-TOKEN", "5_abc"}, {"X-COUNTRY", "US"}};
+    const HttpBody body = HttpBody::JsonText("{}");
+
+    const struct {
+        HttpMethod method;
+        std::string redirect;
+        Failure failure;
+        std::string arrived;
+    } cases[] = {
+        {HttpMethod::Get, "?to=/echo", Failure::None, "GET 127.0.0.1 android/1 5_abc US"},
+        {HttpMethod::Get, "?to=" + Url("/echo"), Failure::None, "GET 127.0.0.1 android/1 5_abc US"},
+        {HttpMethod::Get, "?to=" + toLocalhost, Failure::None, "GET localhost"},
+        {HttpMethod::Get, "?to=" + toOtherPort, Failure::None, "GET 127.0.0.1"},
+        // Once it has left its origin, a request doesn't pick its headers up again on the way back.
+        {HttpMethod::Get, "?to=" + Url("/redirect%3Fto%3D/echo", "localhost"), Failure::None, "GET localhost"},
+        {HttpMethod::Get, "?to=" + Url("/redirect%3Fto%3D" + Url("/echo"), "localhost"), Failure::None,
+         "GET 127.0.0.1"},
+        {HttpMethod::Post, "?status=307&to=/echo", Failure::None, "POST 127.0.0.1 android/1 5_abc US body:{}"},
+        {HttpMethod::Post, "?status=302&to=/echo", Failure::None, "GET 127.0.0.1 android/1 5_abc US"},
+        {HttpMethod::Post, "?status=303&to=" + toOtherPort, Failure::None, "GET 127.0.0.1"},
+        {HttpMethod::Post, "?status=307&to=" + toOtherPort, Failure::Refused, ""},
+        {HttpMethod::Post, "?status=308&to=" + toLocalhost, Failure::Refused, ""},
+        {HttpMethod::Delete, "?status=301&to=/echo", Failure::None, "DELETE 127.0.0.1 android/1 5_abc US"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.redirect);
+        seen.clear();
+        const HttpResponse response = Fetch({expected.method, Url("/redirect" + expected.redirect), session, body});
+        EXPECT_EQ(response.failure, expected.failure) << response.error;
+        EXPECT_EQ(seen, expected.arrived.empty() ? std::vector<std::string>{} : std::vector{expected.arrived});
+        if (response.IsSuccess()) {
+            EXPECT_EQ(response.body, "echo");
+        }
+    }
+}
+
+TEST_F(HttpTest, ARedirectNeverLeavesTlsAndNeverLeavesTheWeb) {
+    const struct {
+        std::string from;
+        int status;
+        std::string to;
+        std::string next;
+    } cases[] = {
+        {"https://a.example/x", 302, "http://a.example/y", ""},
+        {"https://a.example/x", 307, "http://a.example:443/y", ""},
+        {"https://a.example/x", 302, "file:///etc/passwd", ""},
+        {"http://a.example/x", 302, "data:text/plain,hello", ""},
+        {"http://a.example/x", 302, "http://", ""},
+        {"https://a.example/x", 302, "https://A.EXAMPLE:443/y", "https://A.EXAMPLE:443/y with own headers"},
+        {"http://a.example/x", 301, "http://a.example:80/y", "http://a.example:80/y with own headers"},
+        {"https://a.example/x", 302, "https://cdn.example/y", "https://cdn.example/y"},
+        {"http://a.example/x", 302, "https://a.example/y", "https://a.example/y"},
+        {"http://a.example/x", 302, "http://a.example:8080/y", "http://a.example:8080/y"},
+    };
+    for (const auto& [from, status, to, next] : cases) {
+        SCOPED_TRACE(from + " " + to);
+        const HttpHop::Next redirected = HttpHop({.url = from}).Redirected(status, to);
+        EXPECT_EQ(
+            redirected.hop ? redirected.hop->url + (redirected.hop->withOwnHeaders ? " with own headers" : "") : "",
+            next);
+        EXPECT_EQ(redirected.refusal.empty(), redirected.hop.has_value());
     }
 }
 

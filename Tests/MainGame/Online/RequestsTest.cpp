@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Host/Runtime/Time.h"
+#include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Online/Net/JsonUtlis.h"
 #include "MainGame/Online/Net/NetInfoService.h"
 #include "MainGame/Online/Net/NetInfoUtil.h"
@@ -134,6 +135,40 @@ TEST_F(RequestsTest, CallersShareOneRegistrationWhoseTokenLastsAcrossRuns) {
     EXPECT_EQ(Requests("/api/user/register").size(), 2u);
     EXPECT_EQ(Requests("/api/activity").at(0).Header("X-CLIENT"), "android/" + host::Application::Version());
     EXPECT_EQ(Requests("/api/activity").at(0).Header("X-COUNTRY"), "US");
+}
+
+// The token travels in a header of every later request. One that can't is no session: kept, it would block those
+// requests at every start, and since a kept token is never renewed, for good.
+TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
+    const std::string broken = "5_abc\r\nX-Evil: 1";
+    const auto listEvents = [this] {
+        StatusUtil::ListEventInfo.Set({});
+        EventService::Instance().Init();
+        Settle();
+    };
+    const auto sessionOfLastList = [this] {
+        const auto lists = Requests("/api/activity");
+        return lists.empty() ? "no list" : lists.back().Header("X-KVX-SESSION-TOKEN");
+    };
+
+    Server().Fail("/api/user/register", ServerReply::Json({{"token", broken}}));
+    listEvents();
+    EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
+    Restart();
+    listEvents();
+    EXPECT_EQ(Requests("/api/user/register").size(), 2u);
+    const std::string token = StatusUtil::AccountToken.Get();
+    EXPECT_NE(token, "");
+    EXPECT_EQ(sessionOfLastList(), token);
+    EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
+
+    // As an older build may have kept it.
+    StatusUtil::AccountToken.Set(broken);
+    Restart();
+    listEvents();
+    EXPECT_EQ(Requests("/api/user/register").size(), 3u);
+    EXPECT_EQ(sessionOfLastList(), StatusUtil::AccountToken.Get());
+    EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
 }
 
 }  // namespace
