@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Host/Layout/GridLayoutGroup.h"
-#include "Host/Runtime/Timers.h"
 #include "Host/Template/Templates.h"
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Game/Board/BoardStyle.h"
@@ -22,8 +21,6 @@ using Status = CrossGridCurrentStatus;
 
 /// Room for the frame's line and its glow.
 constexpr float SelectFrameMargin = 54;
-/// Long enough for a tile that moves from cell to cell to have arrived.
-constexpr double SaveAfterEmptyingDelay = 0.1;
 
 }  // namespace
 
@@ -250,7 +247,9 @@ void CrossViewBase::OnFillOutLetterEvent(CellCrossGrid& grid, CellLetterGrid* fi
     if (checkConnection) CheckAllGridConnection();
     if (fillOutLetter) LetterView().OnLetterFillOut(*fillOutLetter);
     AnimationController().LetterFillOutAnimation(grid);
-    host::Delay(this, SaveAfterEmptyingDelay, [this] { GameSaveDataEvent(); });
+    // At once, as a fill is saved: a save that waited would go with the board if the player left or quit meanwhile.
+    // A tile that moves from cell to cell is saved twice in the same call, and the second save is the one that stays.
+    GameSaveDataEvent();
 }
 
 void CrossViewBase::OnLetterClickEvent(CellLetterGrid& letterGrid) {
