@@ -384,6 +384,48 @@ TEST_F(BoardInput, AResumedBoardComesBackAsItWasLeftAndWithoutTheOpening) {
     EXPECT_EQ(Tray(), "3 4 7 7 7");
 }
 
+// A line of given cells is first judged at the first move, far from the cells that the move's own feedback paints,
+// and maybe while the opening animation still fades them in.
+TEST_F(BoardInput, AFreshBoardAfterItsFirstMoveLooksAsItDoesResumed) {
+    // clang-format off
+    const LevelConfigData config = LevelFromText({"[3] × [4] = 12",
+                                                  " .   .   .   .   -",
+                                                  " .   .   .   .   2",
+                                                  " .   .   .   .   =",
+                                                  " .   .   .   .  10"});
+    // clang-format on
+    const auto start = [&](const std::shared_ptr<LevelGameData>& level, bool resume) {
+        game.Act([&] { GameManager::Instance().CurGameController()->StartGame(level, resume, false); });
+    };
+    const auto looks = [] {
+        std::vector<std::tuple<Position, CrossGridCurrentStatus, host::Color, host::Color, bool>> all;
+        for (const CellCrossGrid* cell : Grid().GetAllGrids()) {
+            all.emplace_back(cell->GetPosition(), cell->CurrentStatus(), cell->ImgGridBg().GetColor(),
+                             cell->Face().text->GetColor(), cell->Img3DGrid().IsRunning());
+        }
+        return all;
+    };
+    for (const double firstMoveAfter : {2.0, 0.1}) {
+        SCOPED_TRACE(firstMoveAfter);
+        start(std::make_shared<LevelGameData>(LevelGameData::InitConfigData(config, GameType::Relax)), false);
+        game.Wait(firstMoveAfter);
+        game.Act([] { playtest::OpenBoard().UseHint(); });
+        game.Wait(2);
+        const auto fresh = looks();
+        for (int row = 0; row < 5; ++row) EXPECT_EQ(Cell(row, 4).CurrentStatus(), Correct);
+
+        start(std::make_shared<LevelGameData>(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get())), true);
+        game.Wait(1);
+        EXPECT_EQ(Cell(0, 0).Letter(), LetterData(3));
+        const auto resumed = looks();
+        ASSERT_EQ(fresh.size(), resumed.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            const Position cell = std::get<Position>(fresh[i]);
+            EXPECT_TRUE(fresh[i] == resumed[i]) << "cell " << cell.x << "," << cell.y;
+        }
+    }
+}
+
 TEST_F(BoardInput, HurriedMovesLeaveEveryPieceLookingAsItShould) {
     // The false equation in the middle keeps the level from ever being solved.
     const LevelConfigData level =

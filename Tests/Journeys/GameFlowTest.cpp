@@ -197,6 +197,35 @@ TEST_F(GameFlow, ANewBoardIsSavedAtOnceAfterNextOrARestartAndNeverInAnEvent) {
     EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), classicBoard);
 }
 
+// The player may leave in the very frame after taking a tile back, and the saved board must not bring it back.
+TEST_F(GameFlow, ATileTakenBackStaysOffTheSavedBoardHoweverTheBoardIsLeftAtOnce) {
+    StatusUtil::ShowDailyModeGuide.Set(true);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back", [&] { game.Tap("BtnClassicBack"); }},
+        {"quit", [&] { game.Restart(); }},
+        {"daily", [&] { game.Act([] { GameManager::Instance().OpenDailyGame(20250615); }); }},
+    };
+    StartAtHome();
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        StatusUtil::ClassicProcGameData.Set("");
+        Enter("BtnRelax");
+        PlaceOneAnswer();
+        PlaceOneAnswer();
+        const CrossViewBase::Cells cells = Grid().GetAllInteractiveGrid();
+        const CellCrossGrid& taken = **std::ranges::find_if(cells, &CellCrossGrid::IsFill);
+        const Position takenAt = taken.GetPosition();
+        game.Tap(playtest::CellTarget(taken));
+        leave();
+
+        const LevelGameData saved = LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get());
+        EXPECT_EQ(std::ranges::count_if(saved.gridDatas, &GridGameData::isFill), 1);
+        EXPECT_FALSE(std::ranges::find(saved.gridDatas, takenAt, &GridGameData::pos)->isFill);
+        game.Restart();
+        game.Until("PanelHome");
+    }
+}
+
 TEST_F(GameFlow, AutoSolveRunsOneLoopHoweverOftenItIsStartedAndStopsWithTheLevel) {
     StartRelax();
     game.Act([] {

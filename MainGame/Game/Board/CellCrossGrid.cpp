@@ -100,6 +100,11 @@ void CellCrossGrid::SetCurrentStatus(Status status) {
     if (status != Status::Correct) UpdateCurrentStatus(status);
 }
 
+void CellCrossGrid::ShowCurrentStatus() {
+    FinishAnimation();
+    UpdateCurrentStatus(_status);
+}
+
 void CellCrossGrid::InitView() {
     _gridRoot->SetActive(IsGird());
     if (!IsGird()) return;

@@ -40,6 +40,8 @@ public:
     CrossGridCurrentStatus CurrentStatus() const { return _status; }
     /// Repaints at once unless the status is Correct, which is left to the sweep along the equation.
     void SetCurrentStatus(CrossGridCurrentStatus status);
+    /// Paints the status now, also a Correct one, and cuts off an animation that would paint over it.
+    void ShowCurrentStatus();
 
     void InitView();
     void InitLetterView();

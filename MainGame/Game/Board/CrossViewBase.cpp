@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Host/Layout/GridLayoutGroup.h"
-#include "Host/Runtime/Timers.h"
 #include "Host/Template/Templates.h"
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Game/Board/BoardStyle.h"
@@ -22,8 +21,6 @@ using Status = CrossGridCurrentStatus;
 
 /// Room for the frame's line and its glow.
 constexpr float SelectFrameMargin = 54;
-/// Long enough for a tile that moves from cell to cell to have arrived.
-constexpr double SaveAfterEmptyingDelay = 0.1;
 
 }  // namespace
 
@@ -232,8 +229,25 @@ void CrossViewBase::ShowDragTargetGrid(const CellCrossGrid* grid) {
 }
 
 void CrossViewBase::AcceptTile(CellCrossGrid& grid, CellLetterGrid& tile) {
-    CheckAllGridConnection();
+    JudgeMove(grid);
     LetterView().OnLetterFillInSuccess(tile, grid);
+}
+
+// A cell that turns Correct waits for the move's sweep, which runs only along the lines through the moved cell. The
+// first move of a fresh board also judges the lines that the player can't change; their cells are painted here, or
+// all but one of them would keep the look of an undecided line.
+void CrossViewBase::JudgeMove(CellCrossGrid& moved) {
+    Cells turnedCorrect;
+    for (CellCrossGrid* cell : GetAllGrids()) {
+        const bool wasCorrect = cell->CurrentStatus() == Status::Correct;
+        CheckGridConnection(cell);
+        if (!wasCorrect && cell->CurrentStatus() == Status::Correct) turnedCorrect.push_back(cell);
+    }
+    Cells swept{&moved};
+    for (const Cells& group : GetCorrectAnimationList(moved)) swept.insert(swept.end(), group.begin(), group.end());
+    for (CellCrossGrid* cell : turnedCorrect) {
+        if (std::ranges::find(swept, cell) == swept.end()) cell->ShowCurrentStatus();
+    }
 }
 
 void CrossViewBase::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid& fillInLetter) {
@@ -247,10 +261,12 @@ void CrossViewBase::OnFillInLetterEvent(CellCrossGrid& grid, CellLetterGrid& fil
 }
 
 void CrossViewBase::OnFillOutLetterEvent(CellCrossGrid& grid, CellLetterGrid* fillOutLetter, bool checkConnection) {
-    if (checkConnection) CheckAllGridConnection();
+    if (checkConnection) JudgeMove(grid);
     if (fillOutLetter) LetterView().OnLetterFillOut(*fillOutLetter);
     AnimationController().LetterFillOutAnimation(grid);
-    host::Delay(this, SaveAfterEmptyingDelay, [this] { GameSaveDataEvent(); });
+    // At once, as a fill is saved: a save that waited would go with the board if the player left or quit meanwhile.
+    // A tile that moves from cell to cell is saved twice in the same call, and the second save is the one that stays.
+    GameSaveDataEvent();
 }
 
 void CrossViewBase::OnLetterClickEvent(CellLetterGrid& letterGrid) {

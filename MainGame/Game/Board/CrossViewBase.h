@@ -128,6 +128,8 @@ protected:
     void AcceptTile(CellCrossGrid& grid, CellLetterGrid& tile);
 
 private:
+    /// Judges all lines anew after a move on the cell.
+    void JudgeMove(CellCrossGrid& moved);
     Cells LineThrough(CellCrossGrid& grid, Line line) const;
     CrossGridCurrentStatus LineStatus(CellCrossGrid& grid, Line line) const;
     bool IsOnMisshapenLine(CellCrossGrid& grid) const;

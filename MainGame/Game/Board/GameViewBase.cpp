@@ -40,7 +40,7 @@ void GameViewBase::SetGameController(GameControllerBase& controllerBase) {
 }
 
 void GameViewBase::InitData(std::shared_ptr<LevelGameData> levelGameData, bool needReset) {
-    _levelGameData = std::move(levelGameData);
+    SetLevel(std::move(levelGameData));
     InitGameView(needReset);
     RefreshPanelTheme(/*playAnimation=*/!needReset);
 }
@@ -72,13 +72,18 @@ void GameViewBase::DestroyEvent() {
 }
 
 void GameViewBase::ResetData(std::shared_ptr<LevelGameData> levelGameData) {
-    _levelGameData = std::move(levelGameData);
+    SetLevel(std::move(levelGameData));
     ResetGameView();
     PlayStartAnimationAfter(0);
 }
 
-void GameViewBase::ResetGameView() {
+// The cells point into the level on the board, which may end when it is replaced: they let go of it first.
+void GameViewBase::SetLevel(std::shared_ptr<LevelGameData> levelGameData) {
     ClearBoard();
+    _levelGameData = std::move(levelGameData);
+}
+
+void GameViewBase::ResetGameView() {
     LevelGameData& level = *_levelGameData;
     _crossView->InitCrossData(level.gridDatas, level.height, level.width);
     _letterView->InitLetterData(level.letterDatas, level.height, level.width);

@@ -76,6 +76,8 @@ protected:
 private:
     /// Stops all that moves and gives the cells and tiles back to their pools.
     void ClearBoard();
+    void SetLevel(std::shared_ptr<LevelGameData> levelGameData);
+    /// Builds the grid and the tray of the level on a cleared board.
     void ResetGameView();
     void ResetCacheGameData();
     void FitToArea();
