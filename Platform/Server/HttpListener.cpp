@@ -53,9 +53,11 @@ public:
     explicit Server(RouteHandler handler) {
         new_task_queue = [] { return new ThreadPerConnection; };
         // The default options would let a second copy of the game share the port and take half the requests.
-        set_socket_options([](int socket) {
+        set_socket_options([this](int socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            // The library shows its listening socket nowhere else; the last one it makes is the one that it binds.
+            _socket = socket;
         });
         set_tcp_nodelay(true);
         set_keep_alive_max_count(1);
@@ -72,26 +74,36 @@ public:
 
     int Bind(int preferredPort) {
         const bool gotPreferred = preferredPort > 0 && bind_to_port(Loopback, preferredPort);
-        const int port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
-        if (port <= 0) throw std::runtime_error("The local server finds no port to listen on");
-        // With the library's backlog of five, a burst of requests would wait a second for TCP to try again.
-        ::listen(svr_sock_, SOMAXCONN);
-        return port;
+        _port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
+        if (_port <= 0) throw std::runtime_error("The local server finds no port to listen on");
+        // With the library's backlog of five, a burst of requests would wait a second for TCP to try again. Listening
+        // again on a listening socket only changes its backlog.
+        ::listen(_socket, SOMAXCONN);
+        return _port;
     }
 
-    // Unlike stop(), this also works before the listening thread has got going.
-    void StopAccepting(std::thread& listening) {
-        const int socket = svr_sock_.exchange(INVALID_SOCKET);
-        ::shutdown(socket, SHUT_RDWR);
-        listening.join();
-        ::close(socket);
+    void Listen() {
+        listen_after_bind();
+        _listened = true;
     }
+
+    // stop() does nothing until the listening thread has got going, and the thread would then listen for ever.
+    void StopAccepting(std::thread& listening) {
+        while (!is_running() && !_listened) std::this_thread::yield();
+        stop();
+        listening.join();
+    }
+
+private:
+    int _socket = -1;
+    std::atomic<int> _port = 0;
+    std::atomic<bool> _listened = false;
 };
 
 HttpListener::HttpListener(int preferredPort, RouteHandler handler)
     : _server(std::make_unique<Server>(std::move(handler))),
       _port(_server->Bind(preferredPort)),
-      _thread([this] { _server->listen_after_bind(); }) {}
+      _thread([this] { _server->Listen(); }) {}
 
 HttpListener::~HttpListener() {
     _server->StopAccepting(_thread);
