@@ -1,8 +1,11 @@
 #include "Platform/Server/HttpListener.h"
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <list>
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "Host/Base/Strings.h"
@@ -34,6 +37,18 @@ ServerRequest RequestOf(const httplib::Request& received) {
     for (const auto& [name, value] : received.params) request.fields[name] = value;
     for (const auto& [name, part] : received.files) request.fields[name] = part.content;
     return request;
+}
+
+// A page in the player's browser can reach this port through a name of its own that resolves to 127.0.0.1, and the
+// browser then lets it read the answers. Such a request still names that host, so only the names of loopback itself,
+// with this very port, are answered. A request without a Host (HTTP/1.0) could come from anywhere and is refused too.
+// The port must be named: a browser leaves out only port 80, which this server never picks.
+bool IsAddressedTo(const httplib::Request& request, int port) {
+    if (request.get_header_value_count("Host") != 1) return false;
+    const std::string address = host::ToLowerAscii(request.get_header_value("Host"));
+    const std::string ownPort = ':' + std::to_string(port);
+    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"},
+                               [&](const char* name) { return address == name + ownPort; });
 }
 
 void Write(const ServerReply& reply, httplib::Response& response) {
@@ -70,6 +85,15 @@ public:
             Write(handler(RequestOf(request)), response);
         };
         Get(".*", answer).Post(".*", answer).Delete(".*", answer);
+        // Before the body is read, so that a refused request costs nothing.
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            if (IsAddressedTo(request, _port)) return HandlerResponse::Unhandled;
+            response.status = MisdirectedRequest;
+            response.set_content(
+                fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port),
+                "text/plain; charset=utf-8");
+            return HandlerResponse::Handled;
+        });
     }
 
     int Bind(int preferredPort) {
@@ -95,6 +119,8 @@ public:
     }
 
 private:
+    static constexpr int MisdirectedRequest = 421;
+
     int _socket = -1;
     std::atomic<int> _port = 0;
     std::atomic<bool> _listened = false;
