@@ -31,9 +31,11 @@ std::string Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::
 
 }  // namespace
 
-std::string Gzip(std::string_view bytes) {
+static_assert(GzipSmallest == Z_BEST_COMPRESSION);
+
+std::string Gzip(std::string_view bytes, int level) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, level, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         throw std::bad_alloc();
     }
     const StreamEnd end(&stream, deflateEnd);

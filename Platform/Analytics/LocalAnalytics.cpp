@@ -36,7 +36,8 @@ public:
     }
 
     void TrackEvent(const Event& event) override {
-        Json details = {{"name", event.token}, {"params", ToJsonObject(event.callbackParameters)}};
+        // Like the log, the journal keeps the event tokens to itself: they are settings of the game at that service.
+        Json details = {{"name", Journal::Masked}, {"params", ToJsonObject(event.callbackParameters)}};
         if (event.revenue) details.update(ToJson(*event.revenue));
         _journal.Write("event", details);
         if (_config.onEventSuccess)

@@ -38,6 +38,14 @@ int64_t Now() {
     return static_cast<int64_t>(host::Time::UnixTime());
 }
 
+/// The refusal of something larger than its setting allows, in kilobytes; nothing when it fits. Whoever reaches the
+/// port could otherwise fill the data folder in a few requests.
+std::optional<ServerReply> RefusedAsTooLarge(std::string_view what, size_t bytes, std::string_view limitSetting) {
+    const size_t limitKb = std::max(host::Settings::Int(limitSetting), 0);
+    if (bytes <= limitKb << 10) return std::nullopt;
+    return ServerReply{413, fmt::format("{} is larger than the {} KB that this server keeps\n", what, limitKb)};
+}
+
 bool IsDigestOf(const std::string& digest, const std::string& text) {
     return SealedToken::SameSecret(digest, host::Md5Hex(text));
 }
@@ -63,6 +71,9 @@ ServerReply KeepAttachment(const ServerRequest& request, const std::string& root
     if (!expiry || *expiry < Now() || !IsDigestOf(request.Field("md5"), Salted(token))) return ServerReply::Forbidden();
     const std::string bytes = request.Field("file");
     if (bytes.empty()) return ServerReply::BadRequest();
+    if (auto refusal = RefusedAsTooLarge("The picture", bytes.size(), "services.local_picture_limit_kb")) {
+        return *refusal;
+    }
 
     const std::string name = fmt::format("{}{}{}", AttachmentPrefix, ServiceData::RandomHex(), KindOf(bytes).extension);
     host::WriteFileAtomically(Folder() / name, bytes);
@@ -77,6 +88,9 @@ ServerReply ShowAttachment(const ServerRequest& request) {
 }
 
 ServerReply KeepFeedback(const ServerRequest& request) {
+    if (auto refusal = RefusedAsTooLarge("The feedback", request.body.size(), "services.local_feedback_limit_kb")) {
+        return *refusal;
+    }
     std::optional<Json> feedback = request.JsonBody();
     if (!feedback) return ServerReply::BadRequest();
     const Json time = feedback->value("time", Json());

@@ -1,8 +1,11 @@
 #include "Platform/Server/HttpListener.h"
 
+#include <algorithm>
+#include <array>
 #include <future>
 #include <list>
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include "Host/Base/Strings.h"
@@ -36,6 +39,18 @@ ServerRequest RequestOf(const httplib::Request& received) {
     return request;
 }
 
+// A page in the player's browser can reach this port through a name of its own that resolves to 127.0.0.1, and the
+// browser then lets it read the answers. Such a request still names that host, so only the names of loopback itself,
+// with this very port, are answered. A request without a Host (HTTP/1.0) could come from anywhere and is refused too.
+// The port must be named: a browser leaves out only port 80, which this server never picks.
+bool IsAddressedTo(const httplib::Request& request, int port) {
+    if (request.get_header_value_count("Host") != 1) return false;
+    const std::string address = host::ToLowerAscii(request.get_header_value("Host"));
+    const std::string ownPort = ':' + std::to_string(port);
+    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"},
+                               [&](const char* name) { return address == name + ownPort; });
+}
+
 void Write(const ServerReply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.breakOff) return response.set_content(reply.body, reply.mediaType);
@@ -53,9 +68,11 @@ public:
     explicit Server(RouteHandler handler) {
         new_task_queue = [] { return new ThreadPerConnection; };
         // The default options would let a second copy of the game share the port and take half the requests.
-        set_socket_options([](int socket) {
+        set_socket_options([this](int socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            // The library shows its listening socket nowhere else; the last one it makes is the one that it binds.
+            _socket = socket;
         });
         set_tcp_nodelay(true);
         set_keep_alive_max_count(1);
@@ -68,30 +85,51 @@ public:
             Write(handler(RequestOf(request)), response);
         };
         Get(".*", answer).Post(".*", answer).Delete(".*", answer);
+        // Before the body is read, so that a refused request costs nothing.
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            if (IsAddressedTo(request, _port)) return HandlerResponse::Unhandled;
+            response.status = MisdirectedRequest;
+            response.set_content(
+                fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port),
+                "text/plain; charset=utf-8");
+            return HandlerResponse::Handled;
+        });
     }
 
     int Bind(int preferredPort) {
         const bool gotPreferred = preferredPort > 0 && bind_to_port(Loopback, preferredPort);
-        const int port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
-        if (port <= 0) throw std::runtime_error("The local server finds no port to listen on");
-        // With the library's backlog of five, a burst of requests would wait a second for TCP to try again.
-        ::listen(svr_sock_, SOMAXCONN);
-        return port;
+        _port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
+        if (_port <= 0) throw std::runtime_error("The local server finds no port to listen on");
+        // With the library's backlog of five, a burst of requests would wait a second for TCP to try again. Listening
+        // again on a listening socket only changes its backlog.
+        ::listen(_socket, SOMAXCONN);
+        return _port;
     }
 
-    // Unlike stop(), this also works before the listening thread has got going.
-    void StopAccepting(std::thread& listening) {
-        const int socket = svr_sock_.exchange(INVALID_SOCKET);
-        ::shutdown(socket, SHUT_RDWR);
-        listening.join();
-        ::close(socket);
+    void Listen() {
+        listen_after_bind();
+        _listened = true;
     }
+
+    // stop() does nothing until the listening thread has got going, and the thread would then listen for ever.
+    void StopAccepting(std::thread& listening) {
+        while (!is_running() && !_listened) std::this_thread::yield();
+        stop();
+        listening.join();
+    }
+
+private:
+    static constexpr int MisdirectedRequest = 421;
+
+    int _socket = -1;
+    std::atomic<int> _port = 0;
+    std::atomic<bool> _listened = false;
 };
 
 HttpListener::HttpListener(int preferredPort, RouteHandler handler)
     : _server(std::make_unique<Server>(std::move(handler))),
       _port(_server->Bind(preferredPort)),
-      _thread([this] { _server->listen_after_bind(); }) {}
+      _thread([this] { _server->Listen(); }) {}
 
 HttpListener::~HttpListener() {
     _server->StopAccepting(_thread);

@@ -1,5 +1,12 @@
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "Host/Base/Md5.h"
 #include "Host/Net/Http.h"
+#include "Platform/Server/FeedbackService.h"
+#include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
 
 namespace platform {
@@ -8,6 +15,28 @@ namespace {
 using host::HttpBody;
 using host::Md5Hex;
 using sumlace::GameConfig::MD5_Key;
+
+int PortOf(const std::string& root) {
+    return std::stoi(root.substr(root.rfind(':') + 1));
+}
+
+/// The status line of a request written by hand, such as one of HTTP/1.0 that names no host. Gives up after ten
+/// seconds.
+std::string StatusLineOf(int port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval limit{.tv_sec = 10, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string reply;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        std::array<char, 4096> chunk;
+        for (ssize_t got; (got = recv(socket, chunk.data(), chunk.size(), 0)) > 0;) reply.append(chunk.data(), got);
+    }
+    close(socket);
+    return reply.substr(0, reply.find("\r\n"));
+}
 
 class LocalServerTest : public sumlace::OnlineTest {
 protected:
@@ -25,10 +54,22 @@ protected:
         return Post("/api/v1/token",
                     HttpBody::Form({{"uid", "u"}, {"signature", Md5Hex("u" + key + "p")}, {"pkg", "p"}}));
     }
-    host::HttpResponse Upload(const std::string& token, const std::string& salt) {
+    host::HttpResponse Upload(const std::string& token, const std::string& salt, const std::string& bytes = "<b>",
+                              host::HttpFields headers = {}) {
         return Post(
             "/api/v1/uploadFeedBackFile",
-            HttpBody::Multipart({{"file", "<b>", "../../x.html"}, {"token", token}, {"md5", Md5Hex(token + salt)}}));
+            HttpBody::Multipart({{"file", bytes, "../../x.html"}, {"token", token}, {"md5", Md5Hex(token + salt)}}),
+            std::move(headers));
+    }
+    std::string UploadToken() { return JsonOf(AskForUploadToken(sumlace::GameConfig::SigningKey()))["data"]["token"]; }
+    host::HttpResponse SendFeedback(const std::string& content) {
+        const host::Json body = {{"time", 5}, {"content", content}, {"signature", Md5Hex("5" + MD5_Key())}};
+        return Post("/api/v2/feedbackinsert", HttpBody::JsonText(host::DumpJson(body)));
+    }
+    static size_t StoredFiles() {
+        std::error_code none;
+        const auto files = std::filesystem::directory_iterator(FeedbackService::Folder(), none);
+        return static_cast<size_t>(std::distance(begin(files), end(files)));
     }
 };
 
@@ -89,11 +130,73 @@ TEST_F(LocalServerTest, ItServesOnlyTheRootsLeftEmptyAndItsPagesSaySo) {
     EXPECT_NE(privacy.find("feedback.example.com"), std::string::npos);
 }
 
-TEST_F(LocalServerTest, APortInUseIsNeverShared) {
+// A page in a browser can reach the port through a name of its own that it has pointed at 127.0.0.1.
+TEST_F(LocalServerTest, OnlyRequestsAddressedToItsLoopbackNameAndPortAreAnswered) {
+    const int port = PortOf(Server().Root());
+    const std::string token = UploadToken();
+    const std::string picture = JsonOf(Upload(token, MD5_Key()))["data"]["url"];
+    const std::pair<std::string, int> cases[] = {
+        {fmt::format("127.0.0.1:{}", port), 200},
+        {fmt::format("LocalHost:{}", port), 200},
+        {fmt::format("[::1]:{}", port), 200},
+        {fmt::format("sumlace.attacker.example:{}", port), 421},
+        {fmt::format("localhost.attacker.example:{}", port), 421},
+        {fmt::format("127.0.0.1:{}", port + 1), 421},
+        {fmt::format("127.0.0.1:{}0", port), 421},
+        {"127.0.0.1", 421},
+        {"", 421},
+    };
+    size_t stored = StoredFiles();
+    for (const auto& [name, status] : cases) {
+        const host::HttpFields addressed = {{"Host", name}};
+        const HttpBody registration = HttpBody::Form({{"package_name", "p"}});
+        EXPECT_EQ(Post("/api/user/register", registration, {{"Host", name}, {"X-CLIENT", "android/1"}}).status, status)
+            << name;
+        EXPECT_EQ(Fetch({.url = picture, .headers = addressed}).status, status) << name;
+        EXPECT_EQ(Upload(token, MD5_Key(), "<b>", addressed).status, status) << name;
+        stored += status == 200;
+        EXPECT_EQ(StoredFiles(), stored) << name;
+    }
+    EXPECT_EQ(Requests("/api/user/register").size(), 3u);
+    EXPECT_NE(Fetch({.url = picture, .headers = {{"Host", "a.example"}}}).body.find(fmt::format("127.0.0.1:{}", port)),
+              std::string::npos);
+
+    const std::string get = "GET /store.html HTTP/1.0\r\n";
+    EXPECT_EQ(StatusLineOf(port, get + "\r\n"), "HTTP/1.1 421 Misdirected Request");
+    EXPECT_EQ(StatusLineOf(port, get + fmt::format("Host: 127.0.0.1:{}\r\n\r\n", port)), "HTTP/1.1 200 OK");
+    EXPECT_EQ(StatusLineOf(port, get + fmt::format("Host: 127.0.0.1:{}\r\nHost: a.example\r\n\r\n", port)),
+              "HTTP/1.1 421 Misdirected Request");
+}
+
+TEST_F(LocalServerTest, APictureOrFeedbackOverItsLimitIsRefusedAndNothingOfItIsKept) {
+    const std::string token = UploadToken();
+    EXPECT_EQ(Upload(token, MD5_Key(), std::string(5 << 20, 'x')).status, 200) << "the largest that the game sends";
+    host::Settings::Override("services.local_picture_limit_kb", int64_t{1});
+    host::Settings::Override("services.local_feedback_limit_kb", int64_t{1});
+    const size_t stored = StoredFiles();
+
+    EXPECT_EQ(Upload(token, MD5_Key(), std::string(1025, 'x')).status, 413);
+    EXPECT_EQ(SendFeedback(std::string(1024, 'x')).status, 413);
+    EXPECT_EQ(StoredFiles(), stored);
+    EXPECT_EQ(Upload(token, MD5_Key(), std::string(1024, 'x')).status, 200);
+    EXPECT_EQ(SendFeedback("short").status, 200);
+    EXPECT_EQ(StoredFiles(), stored + 2);
+}
+
+TEST_F(LocalServerTest, APortInUseIsNeverSharedAndTheHostMustNameThePortInUse) {
     const auto answer = [](const ServerRequest&) { return ServerReply{}; };
     const HttpListener first(0, answer);
     const HttpListener second(first.Port(), answer);
     EXPECT_NE(second.Port(), first.Port());
+    const std::string url = fmt::format("http://127.0.0.1:{}/", second.Port());
+    EXPECT_EQ(Fetch({.url = url}).status, 200);
+    EXPECT_EQ(Fetch({.url = url, .headers = {{"Host", fmt::format("127.0.0.1:{}", first.Port())}}}).status, 421);
+
+    // The port that the last run saved is taken, so the game's addresses must name the one that it got instead.
+    host::WriteFileAtomically(ServiceData::Folder() / "port", std::to_string(first.Port()));
+    Restart();
+    EXPECT_NE(PortOf(Server().Root()), first.Port());
+    EXPECT_EQ(Fetch({.url = sumlace::GameConfig::URL_Privacy()}).status, 200);
 }
 
 TEST_F(LocalServerTest, AFailingRouteIsA500AndAStalledOneDoesNotHoldUpQuitting) {

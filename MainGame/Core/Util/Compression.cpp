@@ -5,7 +5,7 @@
 namespace sumlace::Util {
 
 std::string Compress(std::string_view bytes) {
-    return host::Gzip(bytes);
+    return host::Gzip(bytes, host::GzipSmallest);
 }
 
 std::string Decompress(std::string_view bytes) {

@@ -56,7 +56,7 @@ void KeepDownload(const std::string& url, const fs::path& download, const host::
     std::error_code error;
     if (texture) fs::rename(download, CacheFile(url).value(), error);
     if (error) return RequestError(url, response, callback, error.message());
-    if (callback) callback(texture, static_cast<float>(size) / 1024, std::nullopt);
+    if (callback) callback(texture, static_cast<float>(size / 1024), std::nullopt);
 }
 
 Texture CacheBytes(const std::string& url, const std::string& bytes) {

@@ -86,6 +86,16 @@ TEST(UtilTextTest, ReadsFiguresNamesAndColours) {
     EXPECT_EQ(Util::ColorHtmlString("white", 0.5f), (host::Color{0, 0, 0, 0.5f}));
 }
 
+// The gzip header's extra flags say 2 only for a stream packed at the smallest level.
+TEST(CompressionTest, CompressPacksAtTheSmallestLevel) {
+    const std::string text = R"({"width":9,"height":9,"cells":"1+2=3 4*5=20 6-1=5 8/2=4 7+7=14"})";
+    for (const std::string& packed : {Util::Compress(text), Util::CompressAsync(text).get()}) {
+        ASSERT_GT(packed.size(), 8u);
+        EXPECT_EQ(packed[8], '\x02');
+        EXPECT_EQ(Util::Decompress(packed), text);
+    }
+}
+
 TEST(CompressionTest, TheFuturesCarryResultsAndErrors) {
     EXPECT_EQ(Util::Decompress(Util::CompressAsync("level").get()), "level");
     EXPECT_THROW(Util::DecompressAsync("not gzip").get(), std::runtime_error);

@@ -19,8 +19,10 @@ TEST_F(AnalyticServiceTest, EachServiceGetsItsOwnShareOfAnEvent) {
     EXPECT_EQ(Events("thinkingdata", "stage_clear_10"), Texts{asGiven});
     EXPECT_EQ(Events("facebook", "stage_clear_10"), Texts{asGiven});
     EXPECT_EQ(Events("firebase", "stage_clear_10"), Texts{R"({"lv":12,"time":3.4,"won":"True"})"});
-    EXPECT_EQ(Events("adjust", Analytics().AdjustToken("stage_clear_10").value()),
-              Texts{R"({"lv":"12","time":"3.4","won":"True"})"});
+    EXPECT_EQ(Events("adjust", platform::Journal::Masked), Texts{R"({"lv":"12","time":"3.4","won":"True"})"});
+    EXPECT_EQ(
+        host::ReadFile(platform::Journal::FileOf("adjust")).value().find(*Analytics().AdjustToken("stage_clear_10")),
+        std::string::npos);
     EXPECT_TRUE(Logged("Parameter title of stage_clear_10 has no value and is left out"));
     EXPECT_TRUE(Logged("LogEvent:stage_clear_10 Word:***"));
     EXPECT_FALSE(Logged(Analytics().AdjustToken("stage_clear_10").value()));

@@ -160,5 +160,24 @@ TEST_F(NetImgTest, OnlyAWholeIntactPictureIsCached) {
     EXPECT_EQ(host::ReadFile(fs::path(GameConfig::ImageCachePath()) / "0123456789"), png);
 }
 
+TEST_F(NetImgTest, TheSizeIsReportedInWholeKilobytes) {
+    // A picture with bytes after its end still decodes, so the sizes are those of kept pictures.
+    const std::pair<size_t, float> cases[] = {{1023, 0}, {1024, 1}, {1536, 1}, {2047, 1}, {10 * 1024 + 500, 10}};
+    for (const auto& [bytes, kilobytes] : cases) {
+        std::string png = Png(16);
+        png.resize(bytes, '\0');
+        Server().Fail("/img/x", {200, png});
+        std::optional<float> size;
+        bool decoded = false;
+        NetImgService::Instance().GetTextureInNet(Url("/img/x"), [&](const Texture& texture, float got, const auto&) {
+            decoded = static_cast<bool>(texture);
+            size = got;
+        });
+        Advance(61);
+        EXPECT_TRUE(decoded) << bytes;
+        EXPECT_EQ(size, kilobytes) << bytes;
+    }
+}
+
 }  // namespace
 }  // namespace sumlace
