@@ -18,14 +18,14 @@ double Clock::Real() const {
 }
 
 double Clock::Game() const {
-    return now + (Real() - unscaled) * scale;
+    return gameTimeStopped ? now.load() : now + (Real() - unscaled) * scale;
 }
 
 void Clock::BeginFrame() {
     constexpr double LongestFrame = 0.1;
     const double real = Real();
     const double elapsed = real - unscaled;
-    now = now + elapsed * scale;
+    if (!gameTimeStopped) now = now + elapsed * scale;
     unscaled = real;
     unscaledDelta = static_cast<float>(elapsed > LongestFrame ? FrameSeconds : elapsed);
     ++frameCount;

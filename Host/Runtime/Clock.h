@@ -29,6 +29,8 @@ struct Clock {
     std::atomic<double> unscaled = 0;
     std::atomic<float> unscaledDelta = 0;
     std::atomic<float> scale = 1;
+    /// While another app's view covers ours, game time stands still whatever the scale.
+    std::atomic<bool> gameTimeStopped = false;
     std::atomic<uint64_t> frameCount = 0;
 };
 
