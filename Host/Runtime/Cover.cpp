@@ -57,7 +57,7 @@ void Covers::Refresh() {
 
 void Covers::Changed() {
     LearnOwners();
-    AppStatic<Clock>().gameTimeStopped = IsActive();
+    AppStatic<Clock>().StopGameTime(IsActive());
     ApplyLifecycle();
 }
 

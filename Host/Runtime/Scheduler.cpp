@@ -115,7 +115,8 @@ std::optional<double> Scheduler::SecondsUntilWork() const {
     std::optional<double> soonest;
     const auto consider = [&soonest](double wait) { soonest = std::max(0.0, std::min(wait, soonest.value_or(wait))); };
     if (_wakeAtRealTime) consider(*_wakeAtRealTime - clock.Real());
-    if (_wakeAtGameTime && clock.scale > 0 && !clock.gameTimeStopped) consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
+    if (_wakeAtGameTime && clock.scale > 0 && !clock.gameTimeStopped)
+        consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
     for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
         for (const TimerEntry& timer : *timers) {
             if (!timer.task.IsWanted() || covers.Holds(timer.task.owner)) continue;

@@ -48,11 +48,11 @@ void TweenPlayer::Update() {
         TweenNode& node = *_nodes[i];
         if (node.nested || node.paused || !node.IsLive()) continue;
         if (covers.Holds(node.owner)) {
-            // The time behind a cover is not played on the way back.
-            node.lastGameTime = Time::Now();
-            node.lastRealTime = Time::Unscaled();
+            node.covered = true;
             continue;
         }
+        // The time behind a cover is not played on the way back.
+        if (std::exchange(node.covered, false)) Resume(node);
         Advance(node);
         // A clip that holds a pose between its keys needs no frames until the next key.
         const double quiet = node.QuietSecondsAfter(node.elapsed);

@@ -112,7 +112,8 @@ void SampleAdNetwork::ShowFullScreen(SampleFormat format, const std::string& id)
 
     ++unit.shows;
     const bool isVideo = format == SampleFormat::Rv;
-    _fullScreen.OpenFullScreen(isVideo ? "AdRewarded" : "AdInterstitial", [format, id] { Report(format, id, "Closed"); });
+    _fullScreen.OpenFullScreen(isVideo ? "AdRewarded" : "AdInterstitial",
+                               [format, id] { Report(format, id, "Closed"); });
     Report(format, id, "Displayed");
     Report(format, id, "Opened");
     if (isVideo) PlayVideo(id);
