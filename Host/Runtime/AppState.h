@@ -17,6 +17,10 @@ struct AppState {
     Application::DisplayOptions display;
     std::function<void(const std::string&)> urlOpener;
     bool quitRequested = false;
+    /// As the window reports them.
+    bool windowFocused = true;
+    bool windowPaused = false;
+    /// As the app's hooks last heard them, which covers change too.
     bool focused = true;
     bool paused = false;
 

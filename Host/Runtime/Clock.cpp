@@ -1,5 +1,6 @@
 #include "Host/Runtime/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace host {
@@ -18,17 +19,22 @@ double Clock::Real() const {
 }
 
 double Clock::Game() const {
-    return now + (Real() - unscaled) * scale;
+    return gameTimeStopped ? now.load() : now + (Real() - std::max<double>(unscaled, gameTimeRestarted)) * scale;
 }
 
 void Clock::BeginFrame() {
     constexpr double LongestFrame = 0.1;
     const double real = Real();
     const double elapsed = real - unscaled;
-    now = now + elapsed * scale;
+    if (!gameTimeStopped) now = now + (real - std::max<double>(unscaled, gameTimeRestarted)) * scale;
     unscaled = real;
     unscaledDelta = static_cast<float>(elapsed > LongestFrame ? FrameSeconds : elapsed);
     ++frameCount;
+}
+
+void Clock::StopGameTime(bool stop) {
+    if (!stop) gameTimeRestarted = Real();
+    gameTimeStopped = stop;
 }
 
 }  // namespace host

@@ -18,6 +18,8 @@ struct Clock {
     /// Game time at this very moment, which is ahead of `now` while the loop sleeps.
     double Game() const;
     void BeginFrame();
+    /// Stops game time, or lets it go on from this very moment.
+    void StopGameTime(bool stop);
 
     const double startedAt;
     std::atomic<bool> isVirtual = false;
@@ -29,6 +31,10 @@ struct Clock {
     std::atomic<double> unscaled = 0;
     std::atomic<float> unscaledDelta = 0;
     std::atomic<float> scale = 1;
+    /// While another app's view covers ours, game time stands still whatever the scale.
+    std::atomic<bool> gameTimeStopped = false;
+    /// The real time of the last restart of game time.
+    std::atomic<double> gameTimeRestarted = 0;
     std::atomic<uint64_t> frameCount = 0;
 };
 

@@ -4,11 +4,11 @@
 
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
-#include "Host/Input/Input.h"
 #include "Host/Layout/Layout.h"
 #include "Host/Runtime/AppState.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Clock.h"
+#include "Host/Runtime/Covers.h"
 #include "Host/Runtime/Resources.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Runtime/Settings.h"
@@ -33,6 +33,7 @@ void Start(RuntimeOptions options) {
     StartClock(state.options);
     AppStatic<Scheduler>();
     AppStatic<TweenPlayer>();
+    AppStatic<Covers>();
 
     Settings::Load(Resources::Root() / "settings.toml", state.options.settingsFile);
     if (state.options.screenSize == Vec2{}) {
@@ -87,6 +88,7 @@ void Runtime::RunFrame(const std::function<void()>& input) {
     if (clock.isVirtual) WaitForPendingWork();
     clock.BeginFrame();
     scheduler.BeginFrame();
+    AppStatic<Covers>().Refresh();
 
     if (input) Guarded("input", input);
     scheduler.RunPosted();
@@ -123,15 +125,13 @@ bool Runtime::AdvanceUntil(const std::function<bool()>& done, double maxSeconds)
 }
 
 void Runtime::SetFocus(bool focused) {
-    if (std::exchange(AppStatic<AppState>().focused, focused) == focused) return;
-    AppStatic<SceneGraph>().NotifyFocus(focused);
-    if (!focused) Input::CancelPointer();
+    AppStatic<AppState>().windowFocused = focused;
+    ApplyLifecycle();
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (std::exchange(AppStatic<AppState>().paused, paused) == paused) return;
-    AppStatic<SceneGraph>().NotifyPause(paused);
-    if (paused) Input::CancelPointer();
+    AppStatic<AppState>().windowPaused = paused;
+    ApplyLifecycle();
 }
 
 }  // namespace host

@@ -1,10 +1,12 @@
 #include "Host/Runtime/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
 #include "Host/Runtime/Clock.h"
+#include "Host/Runtime/Covers.h"
 
 namespace host {
 
@@ -39,25 +41,33 @@ void Scheduler::BeginFrame() {
     frameRequested = false;
     _wakeAtGameTime = _wakeAtRealTime = std::nullopt;
     const std::lock_guard lock(_mutex);
-    _posts = std::exchange(_newPosts, {});
+    _posts = std::exchange(_heldPosts, {});
+    std::ranges::move(_newPosts, std::back_inserter(_posts));
+    _newPosts.clear();
     _timers.splice(_timers.end(), _newTimers);
 }
 
 void Scheduler::RunPosted() {
-    for (const Posted& posted : std::exchange(_posts, {})) {
-        if (posted.owner.IsAlive() && posted.action) Guarded("a queued action", posted.action);
+    const Covers& covers = AppStatic<Covers>();
+    for (Posted& posted : std::exchange(_posts, {})) {
+        if (covers.Holds(posted.owner)) {
+            _heldPosts.push_back(std::move(posted));
+        } else if (posted.owner.IsAlive() && posted.action) {
+            Guarded("a queued action", posted.action);
+        }
     }
 }
 
 void Scheduler::RunTimers() {
     const Clock& clock = AppStatic<Clock>();
+    const Covers& covers = AppStatic<Covers>();
     const auto lateness = [&clock](const TimerEntry* timer) {
         return (timer->request.realTime ? clock.unscaled : clock.now) - timer->due;
     };
 
     std::vector<TimerEntry*> due;
     for (TimerEntry& timer : _timers) {
-        if (lateness(&timer) >= -Clock::Tolerance) due.push_back(&timer);
+        if (lateness(&timer) >= -Clock::Tolerance && !covers.Holds(timer.task.owner)) due.push_back(&timer);
     }
     std::ranges::stable_sort(due, std::greater(), lateness);
 
@@ -74,7 +84,10 @@ void Scheduler::RunTimers() {
 }
 
 void Scheduler::RunRoutines() {
-    for (RoutineEntry& entry : _routines) Step(entry);
+    const Covers& covers = AppStatic<Covers>();
+    for (RoutineEntry& entry : _routines) {
+        if (!covers.Holds(entry.task.owner)) Step(entry);
+    }
     _routines.remove_if([](RoutineEntry& entry) { return !(*entry.task.pending = entry.task.IsWanted()); });
 }
 
@@ -95,16 +108,19 @@ void Scheduler::WakeAfter(double seconds, bool realTime) {
 
 std::optional<double> Scheduler::SecondsUntilWork() const {
     const Clock& clock = AppStatic<Clock>();
+    const Covers& covers = AppStatic<Covers>();
     const std::lock_guard lock(_mutex);
     if (frameRequested || !_newPosts.empty()) return 0;
 
     std::optional<double> soonest;
     const auto consider = [&soonest](double wait) { soonest = std::max(0.0, std::min(wait, soonest.value_or(wait))); };
     if (_wakeAtRealTime) consider(*_wakeAtRealTime - clock.Real());
-    if (_wakeAtGameTime && clock.scale > 0) consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
+    if (_wakeAtGameTime && clock.scale > 0 && !clock.gameTimeStopped)
+        consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
     for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
         for (const TimerEntry& timer : *timers) {
-            if (!timer.task.IsWanted() || (!timer.request.realTime && clock.scale <= 0)) continue;
+            if (!timer.task.IsWanted() || covers.Holds(timer.task.owner)) continue;
+            if (!timer.request.realTime && (clock.scale <= 0 || clock.gameTimeStopped)) continue;
             consider(timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale);
         }
     }
@@ -114,6 +130,7 @@ std::optional<double> Scheduler::SecondsUntilWork() const {
 void Scheduler::Clear() {
     BeginFrame();
     _posts.clear();
+    _heldPosts.clear();
     _timers.clear();
     _routines.clear();
 }

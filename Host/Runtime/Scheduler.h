@@ -68,6 +68,7 @@ private:
     std::list<TimerEntry> _newTimers;
 
     std::vector<Posted> _posts;
+    std::vector<Posted> _heldPosts;  ///< For after a cover, before what is posted later.
     std::list<TimerEntry> _timers;
     std::list<RoutineEntry> _routines;
     std::optional<double> _wakeAtGameTime;

@@ -21,7 +21,7 @@ double RealTime() {
 }
 
 float Delta() {
-    return UnscaledDelta() * Scale();
+    return AppStatic<Clock>().gameTimeStopped ? 0 : UnscaledDelta() * Scale();
 }
 
 float UnscaledDelta() {

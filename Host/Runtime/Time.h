@@ -5,7 +5,8 @@
 /// The app's only clock. All of it may be read from any thread.
 namespace host::Time {
 
-/// Game seconds since the start, as of this frame. They follow the time scale.
+/// Game seconds since the start, as of this frame. They follow the time scale, and stand still while another app's
+/// view covers ours (see Cover.h).
 double Now();
 /// Real seconds since the start, as of this frame.
 double Unscaled();

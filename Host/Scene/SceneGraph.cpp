@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
+#include "Host/Runtime/Covers.h"
 #include "Host/Runtime/Frame.h"
 #include "Host/Runtime/Screen.h"
 
@@ -67,8 +69,9 @@ void SceneGraph::ForEachRunning(const char* origin, Hook hook) {
 }
 
 void SceneGraph::RunUpdateHooks() {
-    ForEachRunning("Update", [](Component& component) {
-        if (component._started) component.Update();
+    const Covers& covers = AppStatic<Covers>();
+    ForEachRunning("Update", [&covers](Component& component) {
+        if (component._started && !covers.Holds(component)) component.Update();
     });
 }
 

@@ -46,6 +46,7 @@ public:
     bool nested = false;
     bool paused = false;
     bool unscaled = false;
+    bool covered = false;  ///< Held behind another app's view (see Cover.h).
     double elapsed = 0;
     double lastGameTime = 0;
     double lastRealTime = 0;

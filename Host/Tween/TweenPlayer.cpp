@@ -5,6 +5,7 @@
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
 #include "Host/Runtime/Clock.h"
+#include "Host/Runtime/Covers.h"
 #include "Host/Runtime/Frame.h"
 #include "Host/Runtime/Scheduler.h"
 #include "Host/Runtime/Time.h"
@@ -41,10 +42,17 @@ void TweenPlayer::Resume(TweenNode& node) {
 }
 
 void TweenPlayer::Update() {
+    const Covers& covers = AppStatic<Covers>();
     // Tweens that a callback starts are added behind these and wait for the next frame.
     for (size_t i = 0, count = _nodes.size(); i < count; ++i) {
         TweenNode& node = *_nodes[i];
         if (node.nested || node.paused || !node.IsLive()) continue;
+        if (covers.Holds(node.owner)) {
+            node.covered = true;
+            continue;
+        }
+        // The time behind a cover is not played on the way back.
+        if (std::exchange(node.covered, false)) Resume(node);
         Advance(node);
         // A clip that holds a pose between its keys needs no frames until the next key.
         const double quiet = node.QuietSecondsAfter(node.elapsed);

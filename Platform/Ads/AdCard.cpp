@@ -2,6 +2,7 @@
 
 #include "Host/Controls/Button.h"
 #include "Host/Input/Input.h"
+#include "Host/Runtime/Cover.h"
 #include "Host/Template/Templates.h"
 
 namespace platform {
@@ -20,8 +21,16 @@ void AdCard::OpenModal(const std::string& templateName, std::function<void()> on
     });
 }
 
+void AdCard::OpenFullScreen(const std::string& templateName, std::function<void()> onClosed) {
+    OpenModal(templateName, std::move(onClosed));
+    host::Cover::Begin(Root());
+}
+
+// The game hears of its return before the card reports its close, as it would on a phone.
 void AdCard::Close() {
-    if (IsOpen()) _root->Destroy();
+    if (!IsOpen()) return;
+    host::Cover::End(*_root);
+    _root->Destroy();
 }
 
 void AdCard::OnTap(std::string_view buttonName, std::function<void()> action) const {

@@ -14,6 +14,9 @@ public:
     void Open(const std::string& templateName);
     /// For a card that covers the screen: it also takes the keyboard from the game, and closes on BtnAdClose.
     void OpenModal(const std::string& templateName, std::function<void()> onClosed = {});
+    /// For a full-screen ad, which on a phone is an app's view of its own: the game loses focus and pauses, and stands
+    /// still behind the card until it closes. The card's own timers and tweens must therefore run on real time.
+    void OpenFullScreen(const std::string& templateName, std::function<void()> onClosed);
     void Close();
 
     /// Owns whatever must end when the card closes.

@@ -112,24 +112,28 @@ void SampleAdNetwork::ShowFullScreen(SampleFormat format, const std::string& id)
 
     ++unit.shows;
     const bool isVideo = format == SampleFormat::Rv;
-    _fullScreen.OpenModal(isVideo ? "AdRewarded" : "AdInterstitial", [format, id] { Report(format, id, "Closed"); });
+    _fullScreen.OpenFullScreen(isVideo ? "AdRewarded" : "AdInterstitial",
+                               [format, id] { Report(format, id, "Closed"); });
     Report(format, id, "Displayed");
     Report(format, id, "Opened");
     if (isVideo) PlayVideo(id);
 }
 
-// The card owns the timers, so closing it early takes the reward with it.
+// The card owns the timers, so closing it early takes the reward with it. They run on real time, as the game's time
+// stands still behind the card.
 void SampleAdNetwork::PlayVideo(const std::string& id) {
     const int seconds = std::clamp(host::Settings::Int("ads.video_seconds"), 1, 60);
     host::Text& countdown = _fullScreen.Widget<host::Text>("TextCountdown");
     countdown.SetText(std::to_string(seconds));
     for (int passed = 1; passed < seconds; ++passed) {
-        host::Delay(countdown, passed,
-                    [&countdown, left = seconds - passed] { countdown.SetText(std::to_string(left)); });
+        host::DelayRealTime(countdown, passed,
+                            [&countdown, left = seconds - passed] { countdown.SetText(std::to_string(left)); });
     }
-    host::Tweens::Fill(_fullScreen.Widget<host::Image>("ImgProgress"), 1, seconds).SetEase(host::Ease::Linear);
+    host::Tweens::Fill(_fullScreen.Widget<host::Image>("ImgProgress"), 1, seconds)
+        .SetEase(host::Ease::Linear)
+        .SetUnscaledTime();
 
-    host::Delay(_fullScreen.Root(), seconds, [this, id] {
+    host::DelayRealTime(_fullScreen.Root(), seconds, [this, id] {
         for (const char* name : {"Playing", "BtnAdClose/Skip"}) _fullScreen.Widget<SceneObject>(name).SetActive(false);
         for (const char* name : {"Finished", "BtnAdClose/Collect"})
             _fullScreen.Widget<SceneObject>(name).SetActive(true);

@@ -24,7 +24,7 @@ void SampleOpenAd::Fetch() {
 void SampleOpenAd::ShowIfAvailable() {
     if (!_available || _card.IsOpen()) return;
     _available = false;
-    _card.OpenModal("AdInterstitial", [] { Emit("EmitGoogleOpenAdsDismissEvent"); });
+    _card.OpenFullScreen("AdInterstitial", [] { Emit("EmitGoogleOpenAdsDismissEvent"); });
     Emit("EmitGoogleOpenAdsShowEvent");
 }
 

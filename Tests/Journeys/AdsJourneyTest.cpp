@@ -1,11 +1,37 @@
+#include <cmath>
+
 #include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Settings.h"
+#include "Host/Runtime/Time.h"
+#include "Host/Tween/Tweens.h"
+#include "MainGame/Core/Launch/VelkManager.h"
+#include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Language/GLanguageKey.h"
 #include "MainGame/Data/Language/LanguageService.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
 namespace {
+
+/// Work of the game's kinds that a full-screen ad must hold still: a delay in game time, one in real time, and a
+/// tween in real time such as a popup's. Also what the game hears of the app's focus and pause.
+struct GameWork : host::Trackable {
+    GameWork() {
+        host::EventBus::Register<GEvent_Application_Pause>(this, [this](const auto&) { heard += "pause "; });
+        host::EventBus::Register<GEvent_Application_Loss_Focus>(this, [this](const auto&) { heard += "blur "; });
+    }
+    void Start() {
+        host::Delay(this, 1, [this] { done += 'g'; });
+        Util::Delay(this, 1, [this] { done += 'r'; });
+        host::Tweens::Value(this, 0, 1, 2, [this](float value) { tween = value; })
+            .SetEase(host::Ease::Linear)
+            .SetUnscaledTime();
+    }
+
+    std::string heard;
+    std::string done;
+    float tween = 0;
+};
 
 /// A player with nothing to pay with, who has played long enough to meet interstitials.
 class AdsJourney : public BoardTest {
@@ -91,6 +117,84 @@ TEST_F(AdsJourney, AnInterstitialComesExactlyWhenEveryRuleAllowsIt) {
     game.Until("PanelPopGameComplete");
     EXPECT_FALSE(game.Has("AdInterstitial")) << "never at the end of a level";
 }
+
+TEST_F(AdsJourney, TheNextLevelWaitsBehindAnInterstitialAndItsTimeIsNotCounted) {
+    StartAndLetAdsLoad();
+    MeetsInterstitial("BtnRelax");
+    game.Solve();
+    game.Until("PanelPopGameComplete");
+    game.Wait(6);
+    game.Tap("BtnClassic");
+    game.Until("AdInterstitial");
+    GameWork work;
+    work.Start();
+    const int totalPlay = StatusUtil::TotalPlaySecond.Get();
+
+    game.Wait(20);
+    EXPECT_EQ(work.done, "");
+    EXPECT_EQ(work.tween, 0);
+    EXPECT_TRUE(game.Has("PanelPopGameComplete")) << "the way to the next level waits too";
+    game.Tap("BtnAdClose");
+    const double closed = host::Time::RealTime();
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopGameComplete"));
+    EXPECT_LE(PlayTime(), 1);
+    EXPECT_EQ(work.done, "rg");
+    EXPECT_NEAR(work.tween, 0.5, 0.05);
+
+    int counted = -1;
+    host::EventBus::Register<GEvent_Game_Complete>(work, [&](const auto& e) { counted = e.GamePlayTime; });
+    game.Solve();
+    game.Until("PanelPopGameComplete");
+    const auto played = static_cast<int>(std::ceil(host::Time::RealTime() - closed));
+    EXPECT_LE(counted, played);
+    EXPECT_LE(StatusUtil::TotalPlaySecond.Get() - totalPlay, played + 1);
+}
+
+/// How a full-screen ad comes over a Classic game that is in play, and the card that it shows.
+struct CoveringAd {
+    const char* name;
+    void (*show)(playtest::Driver& game);
+    const char* card;
+};
+
+class AdsCoverJourney : public AdsJourney, public ::testing::WithParamInterface<CoveringAd> {};
+
+TEST_P(AdsCoverJourney, TheGameHearsItGoAndStandsStillUntilTheAdCloses) {
+    StartRelax();
+    game.Wait(3);
+    GameWork work;
+    GetParam().show(game);
+    ASSERT_TRUE(game.Has(GetParam().card));
+    work.Start();
+    const std::string clock = game.TextOf("TextClock");
+
+    game.Wait(20);
+    EXPECT_EQ(work.heard, "pause blur pause ");
+    EXPECT_EQ(work.done, "");
+    EXPECT_EQ(work.tween, 0);
+    EXPECT_EQ(game.TextOf("TextClock"), clock);
+    game.Tap("BtnAdClose");
+    game.Wait(1.5);
+    EXPECT_EQ(work.heard, "pause blur pause pause ");
+    EXPECT_EQ(work.done, "rg");
+    EXPECT_NEAR(work.tween, 0.75, 0.05);
+    EXPECT_TRUE(game.Has("AdBanner"));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AdsCoverJourney,
+                         ::testing::Values(CoveringAd{"RewardedVideo",
+                                                      [](playtest::Driver& game) {
+                                                          game.Tap("BtnHint");
+                                                          game.Wait(0.1);
+                                                      },
+                                                      "AdRewarded"},
+                                           CoveringAd{"AppOpenAd",
+                                                      [](playtest::Driver& game) {
+                                                          game.Act([] { VelkManager::Instance().openAdShow(); });
+                                                      },
+                                                      "AdInterstitial"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsJourney, RestartingADailyLevelNeedNotWaitOutTheMinute) {
     StartAndLetAdsLoad();

@@ -4,6 +4,7 @@
 
 #include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
+#include "MainGame/Screens/Game/PanelGame.h"
 #include "Tests/Journeys/GameTest.h"
 #include "Tests/MainGame/Game/Rules/LevelText.h"
 #include "Tools/playtest/Board.h"
@@ -16,6 +17,8 @@ protected:
     using GameTest::GameTest;
 
     static GameStatus Status() { return GameManager::Instance().CurGameStatus(); }
+    /// The seconds on the game screen's clock.
+    static int PlayTime() { return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime(); }
     static CrossViewBase& Grid() { return playtest::OpenBoard().CrossView(); }
     static CellCrossGrid& Cell(int row, int column) { return *Grid().GetCrossGridByPosition({row, column}); }
 

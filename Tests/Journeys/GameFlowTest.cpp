@@ -4,7 +4,6 @@
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
-#include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
 
@@ -13,7 +12,6 @@ namespace {
 
 class GameFlow : public BoardTest {
 protected:
-    static int PlayTime() { return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime(); }
     static int Lives() {
         return dynamic_cast<GameDailyController&>(*GameManager::Instance().CurGameController()).DailyLife();
     }

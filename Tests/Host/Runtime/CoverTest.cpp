@@ -1,0 +1,113 @@
+#include "Host/Runtime/Cover.h"
+#include "Host/Runtime/Routine.h"
+#include "Host/Runtime/Time.h"
+#include "Host/Scene/Scene.h"
+#include "Host/Tween/Tweens.h"
+#include "Tests/Support/HostTest.h"
+
+namespace host {
+namespace {
+
+/// Hears what the app hears of its life, and counts the frames it is given.
+class Listener : public Component {
+public:
+    explicit Listener(std::string& trace) : _trace(trace) {}
+
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+    void OnApplicationFocus(bool focus) override { _trace += focus ? "focus " : "blur "; }
+    void OnApplicationPause(bool pause) override { _trace += pause ? "pause " : "resume "; }
+
+    std::string& _trace;
+};
+
+class CoverTest : public HostTest {
+protected:
+    ~CoverTest() override { runtime.reset(); }
+
+    std::string Take() { return std::exchange(heard, {}); }
+    std::function<void()> Mark(char letter) {
+        return [this, letter] { marks += letter; };
+    }
+    Routine CountFrames() {
+        for (;;) {
+            co_await NextFrame();
+            ++routineSteps;
+        }
+    }
+
+    std::string heard;
+    std::string marks;
+    int routineSteps = 0;
+};
+
+TEST_F(CoverTest, TheAppHearsItGoOnceAndComeBackAsTheWindowAllows) {
+    Scene::Create("Game").Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    Advance(0.1);
+
+    Cover::Begin(view);
+    EXPECT_EQ(Take(), "blur pause ");
+    runtime->SetFocus(false);
+    runtime->SetFocus(true);
+    runtime->SetFocus(false);
+    EXPECT_EQ(Take(), "") << "already away";
+    Cover::End(view);
+    EXPECT_EQ(Take(), "resume ") << "back in front, but another window has the focus";
+    runtime->SetFocus(true);
+    EXPECT_EQ(Take(), "focus ");
+
+    Cover::Begin(view);
+    view.Destroy();
+    Advance(0.1);
+    EXPECT_EQ(Take(), "blur pause resume focus ") << "a view that is gone covers nothing";
+    EXPECT_FALSE(Cover::IsActive());
+}
+
+TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
+    SceneObject& game = Scene::Create("Game");
+    const Listener& gameHooks = game.Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    SceneObject& ring = Scene::Create("Ring", &view);
+    const Listener& viewHooks = ring.Add<Listener>(heard);
+    float gameTween = 0;
+    float viewTween = 0;
+    Advance(0.1);
+
+    Delay(game, 1, Mark('g'));
+    DelayRealTime(game, 1, Mark('r'));
+    Tweens::Value(game, 0, 1, 2, [&](float value) { gameTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
+    StartRoutine(this, CountFrames());
+    Cover::Begin(view);
+    PostToMainThread(this, Mark('p'));
+    DelayRealTime(ring, 1, Mark('v'));
+    Tweens::Value(ring, 0, 1, 2, [&](float value) { viewTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
+    const double gameTime = Time::Now();
+    const int gameUpdates = gameHooks.updates;
+    const int steps = routineSteps;
+
+    Advance(5);
+    EXPECT_EQ(marks, "v");
+    EXPECT_EQ(viewTween, 1);
+    EXPECT_GT(viewHooks.updates, 100);
+    EXPECT_EQ(gameTween, 0);
+    EXPECT_EQ(Time::Now(), gameTime);
+    EXPECT_EQ(Time::Delta(), 0);
+    EXPECT_EQ(gameHooks.updates, gameUpdates);
+    EXPECT_EQ(routineSteps, steps);
+
+    Cover::End(view);
+    Advance(0.5);
+    EXPECT_EQ(marks, "vpr") << "what fell due behind the view comes first, queued actions before timers";
+    EXPECT_NEAR(gameTween, 0.25, 0.02) << "the tween goes on from where it stood";
+    EXPECT_NEAR(Time::Now() - gameTime, 0.5, 0.02);
+    EXPECT_GT(gameHooks.updates, gameUpdates);
+    EXPECT_GT(routineSteps, steps);
+    Advance(0.5);
+    EXPECT_EQ(marks, "vprg");
+}
+
+}  // namespace
+}  // namespace host
