@@ -245,8 +245,7 @@ TEST_F(FeedbackJourneyTest, NothingEmptyOrTooLongIsSent) {
 TEST_F(FeedbackJourneyTest, AToastOverTheFormKeepsClearOfItsCardAndOnTheScreen) {
     for (const float height : {1920.f, 2400.f}) {
         SCOPED_TRACE(height);
-        game.LaunchOptions().size = {1080, height};
-        game.Quit();  // which makes the new size count
+        LaunchOnScreenOfHeight(height);
         OpenForm();
         ASSERT_EQ(host::Screen::Size().y, height);
         for (const bool twoLines : {false, true}) {

@@ -137,8 +137,7 @@ TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScre
     };
     for (const float height : {1920.f, 2400.f}) {
         SCOPED_TRACE(height);
-        game.LaunchOptions().size = {1080, height};
-        game.Quit();  // which makes the new size count
+        LaunchOnScreenOfHeight(height);
         StartInSettings();
         ASSERT_EQ(host::Screen::Size().y, height);
         expectClear("PanelHome");
