@@ -7,6 +7,7 @@
 #include "Host/Java/Java.h"
 #include "Host/Net/Http.h"
 #include "Host/Runtime/Application.h"
+#include "Host/Runtime/Screen.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/UI/UI.h"
@@ -238,6 +239,29 @@ TEST_F(FeedbackJourneyTest, NothingEmptyOrTooLongIsSent) {
     game.Act([&] { game.Find("InputContent").Get<host::InputField>()->SetValue(fullLength); });
     Submit();
     EXPECT_EQ(MessageOf(Received().at(0)), fullLength);
+}
+
+// The form is the tallest card, and a toast under the screen's header would lie on its top edge.
+TEST_F(FeedbackJourneyTest, AToastOverTheFormKeepsClearOfItsCardAndOnTheScreen) {
+    for (const float height : {1920.f, 2400.f}) {
+        SCOPED_TRACE(height);
+        LaunchOnScreenOfHeight(height);
+        OpenForm();
+        ASSERT_EQ(host::Screen::Size().y, height);
+        for (const bool twoLines : {false, true}) {
+            if (twoLines) {
+                game.Act(
+                    [] { ToastManager::Instance().ShowToast("Your message could not be sent. Try again later."); });
+            } else {
+                Submit();
+            }
+            const host::Rect toast = game.Find("ImgToastBg").ScreenRect();
+            const host::Rect card = game.Find("PanelPopFeedback/ImgPopBehand").ScreenRect();
+            EXPECT_GE(toast.Height(), twoLines ? 150 : 100);
+            EXPECT_GE(toast.min.y - card.max.y, 24) << twoLines;
+            EXPECT_LE(toast.max.y, height - 24) << twoLines;
+        }
+    }
 }
 
 TEST_F(FeedbackJourneyTest, PicturesThatAreTooLargeUnreadableOrNoPicturesAreRefused) {

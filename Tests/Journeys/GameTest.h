@@ -24,6 +24,12 @@ protected:
         game.Until("PanelHome");
     }
 
+    /// Quits, so that the next start is on a screen 1080 wide and that high.
+    void LaunchOnScreenOfHeight(float height) {
+        game.LaunchOptions().size = {1080, height};
+        game.Quit();
+    }
+
     void TapAndWait(const std::string& target) {
         game.Tap(target);
         game.Wait(1);

@@ -10,6 +10,7 @@
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Firebase/FirebaseConfig.h"
 #include "MainGame/Online/Firebase/FirebaseUtil.h"
+#include "MainGame/UI/Style/UIConfig.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -185,6 +186,21 @@ TEST_F(HomeJourney, TheThemeSwitchRepaintsAtOnceAndIsRemembered) {
     EXPECT_GT(brightness(), 0.9);
     game.Tap("BtnSetting");
     game.Until("PanelPopSettingNew");
+}
+
+// No button chooses the green look; an old save still can, and both screens must then wear it alike.
+TEST_F(HomeJourney, TheGreenLookOfAnOldSaveColoursHomeAsItDoesTheGameScreen) {
+    const auto background = [&](const std::string& screen) {
+        return game.Find(screen + "/ImgBaseBg").Get<host::Image>()->GetColor();
+    };
+    const host::Color green = UIConfig::ColorOf(ColorType::GreenBgMain);
+    StatusUtil::ThemeSelect.Set(static_cast<int>(ThemeType::ThemeGreen));
+    StartAtHome();
+    EXPECT_EQ(background("PanelHome"), green);
+    Enter("BtnRelax");
+    EXPECT_EQ(background("PanelGame"), green);
+    GoBack("BtnClassicBack");
+    EXPECT_EQ(background("PanelHome"), green);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "Host/Base/Files.h"
+#include "Host/Controls/Button.h"
 #include "Host/Controls/Dropdown.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
 #include "Host/Graphics/Text.h"
 #include "Host/Runtime/Application.h"
+#include "Host/Runtime/Screen.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Core/Launch/TestManager.h"
@@ -119,6 +121,34 @@ TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyO
     EXPECT_TRUE(game.Has("TxtCoinCount"));
     TapAndWait("PanelPopSettingNew/BtnClose");
     EXPECT_FALSE(game.Has("TxtCoinCount"));
+}
+
+// The screen beneath still shows through the dim, and the banner must not sit on its buttons.
+TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScreenBeneath) {
+    const auto expectClear = [&](const std::string& screen) {
+        const host::Rect banner = game.Find("CoinBanner").ScreenRect();
+        EXPECT_TRUE(banner.Intersection(game.Find("PanelPopSettingNew/ImgPopBehand").ScreenRect()).IsEmpty());
+        const host::Rect whole{{0, 0}, host::Screen::Size()};
+        EXPECT_EQ(banner.Intersection(whole), banner);
+        for (const host::Button* button : game.Find(screen).GetAllInChildren<host::Button>()) {
+            if (!button->IsRunning()) continue;
+            EXPECT_TRUE(banner.Intersection(button->Object().ScreenRect()).IsEmpty()) << button->Object().Path();
+        }
+    };
+    for (const float height : {1920.f, 2400.f}) {
+        SCOPED_TRACE(height);
+        LaunchOnScreenOfHeight(height);
+        StartInSettings();
+        ASSERT_EQ(host::Screen::Size().y, height);
+        expectClear("PanelHome");
+        // Back from a popup that hid it.
+        TapAndWait("BtnStatistics");
+        TapAndWait("PanelPopStatistics/BtnClose");
+        expectClear("PanelHome");
+        TapAndWait("PanelPopSettingNew/BtnClose");
+        OpenSettingsOverAGame();
+        expectClear("PanelGame");
+    }
 }
 
 // A text that failed to follow the change would differ from what a fresh start in that language shows.

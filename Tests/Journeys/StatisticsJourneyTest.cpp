@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <sstream>
 
+#include "Host/Base/Json.h"
 #include "Host/Graphics/RawImage.h"
 #include "MainGame/Game/Daily/TrophyService.h"
 #include "MainGame/Game/Event/BadgeService.h"
@@ -68,6 +70,20 @@ protected:
     std::string Row(const std::string& difficulty, const std::string& text) {
         return game.TextOf("CellLevelStatistics" + difficulty + "/" + text);
     }
+
+    /// The text of that object of the row as it is drawn on the screen; empty when the object isn't drawn.
+    std::string DrawnInRow(const std::string& difficulty, const std::string& name) {
+        std::istringstream lines(game.Dump());
+        for (std::string line; std::getline(lines, line);) {
+            const host::Json object = host::ParseJson(line).value();
+            const std::string path = object.at("path");
+            if (path.find("/CellLevelStatistics" + difficulty + "/") != std::string::npos &&
+                path.ends_with("/" + name)) {
+                return object.value("text", "");
+            }
+        }
+        return "";
+    }
 };
 
 TEST_F(StatisticsJourneyTest, EveryPageOfAnEmptyCollectionSaysWhatIsMissing) {
@@ -78,6 +94,7 @@ TEST_F(StatisticsJourneyTest, EveryPageOfAnEmptyCollectionSaysWhatIsMissing) {
         EXPECT_EQ(Row(difficulty, "TextGameCompleteCount"), "-");
         EXPECT_EQ(Row(difficulty, "TextAverageTime"), "-");
         EXPECT_FALSE(game.Has(std::string("CellLevelStatistics") + difficulty + "/ImgRatingBg"));
+        EXPECT_EQ(DrawnInRow(difficulty, "TextRatingData"), "100%");
     }
 
     TapAndWait("BtnGameCareer");
@@ -259,12 +276,9 @@ TEST_F(StatisticsJourneyTest, ARowFlagsItsRatingAndWritesItsTimeByTheEdgesOfThei
                 ? game.Find("CellLevelStatisticsEasy/ImgRatingBg").Get<ImgCommon>()->GetSprite().Name()
                 : "";
         EXPECT_EQ(flag, row.flag);
-        // It is written also when its flag is hidden.
-        for (const TextCommon* text : game.Find("CellLevelStatisticsEasy").GetAllInChildren<TextCommon>()) {
-            if (text->Object().Name() == "TextRatingData") {
-                EXPECT_EQ(text->GetText(), row.ratingText);
-            }
-        }
+        // It is drawn also when its flag is hidden.
+        EXPECT_EQ(DrawnInRow("Easy", "TextRatingData"), row.ratingText);
+        EXPECT_EQ(DrawnInRow("Easy", "TextRating"), "Score");
         EXPECT_EQ(Row("Easy", "TextAverageTime"), row.timeText);
         EXPECT_EQ(Row("Easy", "TextGameCompleteCount"), "-");
     }

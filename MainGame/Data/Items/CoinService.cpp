@@ -14,6 +14,8 @@ namespace sumlace {
 namespace {
 
 constexpr host::Vec2 BannerPosition{-30, -58};
+/// Between the banner and the card of the popup that it shows over.
+constexpr float CardGap = 16;
 
 constexpr std::string_view PanelsWithBanner[] = {"PanelPopGameComplete", "PanelEventLevel",   "PanelPopSettingNew",
                                                  "PanelPopCoinReward",   "PanelPopEventGift", "PanelPopPushReward"};
@@ -28,17 +30,28 @@ void CoinService::Init() {
     _coinBanner = host::Templates::Instantiate<CoinBanner>("coinbanner");
     UIKit::AddOnRoot(*_coinBanner, UILevel::PopNavigationBar);
     RefreshCoin(/*animation=*/false);
-    _coinBanner->Object().SetAnchoredPosition(BannerPosition);
     _coinBanner->SetActive(false);
 }
 
 void CoinService::RefreshShowState(bool refresh, bool under, const std::function<void(host::SceneObject&)>& showAni,
                                    bool forceHide) {
     if (!_coinBanner) return;
-    const bool show = !forceHide && WantsBanner(under ? UIKit::GetPanelUnderTop() : UIKit::GetTopPanel());
+    const UIPanel* panel = under ? UIKit::GetPanelUnderTop() : UIKit::GetTopPanel();
+    const bool show = !forceHide && WantsBanner(panel);
+    if (show) Place(*panel);
     if (show && refresh) RefreshCoin(/*animation=*/false);
     if (show && showAni) showAni(_coinBanner->Object());
     _coinBanner->SetActive(show);
+}
+
+// In the corner of the screen the banner would cover the header's buttons of the screen beneath a popup, so over a
+// popup it sits on the card's upper right corner; a screen or a celebration leaves the corner free.
+void CoinService::Place(const UIPanel& panel) {
+    host::SceneObject& banner = _coinBanner->Object();
+    banner.SetAnchoredPosition(BannerPosition);
+    if (const std::optional<host::Rect> card = panel.CardRect()) {
+        banner.SetScreenPosition({card->max.x, card->max.y + CardGap + banner.Size().y});
+    }
 }
 
 void CoinService::RefreshCoin(bool animation) {

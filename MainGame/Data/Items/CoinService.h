@@ -13,6 +13,7 @@ namespace sumlace {
 
 class CoinBanner;
 class CoinItem;
+class UIPanel;
 
 enum class CoinPath { none, free, iaa, iap, theme, ball, addtube, facebook, eventlevel, Push, AppUpgrade };
 enum class CoinGetPath { none, giftbox, shop, daily1win };
@@ -39,6 +40,8 @@ public:
                  bool showbg = false, CoinGetPath getFrom = CoinGetPath::none);
 
 private:
+    void Place(const UIPanel& panel);
+
     host::Handle<CoinBanner> _coinBanner;
 };
 

@@ -49,8 +49,9 @@ void PanelPopSettingNew::OnInit() {
 }
 
 void PanelPopSettingNew::OnOpen() {
-    CoinService::Instance().RefreshShowState();
+    // First the card takes its height, because the banner is placed above it.
     _developerButtons->RefreshVisibility();
+    CoinService::Instance().RefreshShowState();
     ShowSaved(*_switchSound, StatusUtil::SoundOn.Get());
     ShowSaved(*_switchVibrate, StatusUtil::VibrateOn.Get());
 }

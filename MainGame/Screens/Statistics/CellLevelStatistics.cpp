@@ -29,6 +29,7 @@ void CellLevelStatistics::Bind(host::Binder& bind) {
     bind("TextGameCompleteCount", _textGameCompleteCount);
     bind("TextAverageTime", _textAverageTime);
     bind("ImgRatingBg", _imgRatingBg);
+    bind("TextRating", _textRating);
     bind("TextRatingData", _textRatingData);
 }
 
@@ -46,6 +47,10 @@ void CellLevelStatistics::ShowRating(const std::string& rating) {
     const char* flag = FlagOf(host::ParseNumber<int>(rating).value_or(0));
     _imgRatingBg->SetActive(flag != nullptr);
     if (flag) _imgRatingBg->SetSprite(host::Sprite::TryLoad(flag));
+    // White reads only on a flag; without one the rating is written like the row's other figures.
+    using enum ColorType;
+    _textRating->SetRole(flag ? ThemedRole(ItemMainLight) : ThemedRole::Themed(ItemViceDark));
+    _textRatingData->SetRole(flag ? ThemedRole(ItemMainLight) : ThemedRole(PrimaryMain, QuestionMain));
 }
 
 std::string CellLevelStatistics::ConvertRichText(const std::string& text) {

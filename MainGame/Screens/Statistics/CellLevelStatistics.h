@@ -9,7 +9,7 @@ namespace sumlace {
 
 struct GameLevelStatisticsData;
 
-/// The results of one difficulty: levels solved, average time and, once it is high enough, the rating on a flag.
+/// The results of one difficulty: levels solved, average time and the rating, on a flag once it is high enough.
 class CellLevelStatistics : public ViewController {
 public:
     void InitData(const GameLevelStatisticsData& data);
@@ -26,6 +26,7 @@ private:
     host::Handle<TextCommon> _textGameCompleteCount;
     host::Handle<TextCommon> _textAverageTime;
     host::Handle<ImgCommon> _imgRatingBg;
+    host::Handle<TextCommon> _textRating;
     host::Handle<TextCommon> _textRatingData;
 };
 

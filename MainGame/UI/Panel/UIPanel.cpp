@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Host/Base/Log.h"
+#include "Host/Layout/Layout.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
@@ -43,6 +44,17 @@ PanelBase& UIPanel::Base() const {
 
 PanelPopBase& UIPanel::PopBase() const {
     return *_popBase;
+}
+
+std::optional<host::Rect> UIPanel::CardRect() const {
+    if (!_popBase || !_popBase->ImgPopBehand) return std::nullopt;
+    host::Layout::Flush();  // a card that was pushed in this frame has not been laid out yet
+    const host::Rect drawn = _popBase->ImgPopBehand->Object().ScreenRect();
+    if (!_uiBase) return drawn;
+    // The open and close animations scale the content about its pivot.
+    const host::Vec2 pivot = _uiBase->ScreenPosition();
+    const float scale = _uiBase->Scale().x;
+    return host::Rect{pivot + (drawn.min - pivot) / scale, pivot + (drawn.max - pivot) / scale};
 }
 
 void UIPanel::Load(host::Attributes& attributes) {

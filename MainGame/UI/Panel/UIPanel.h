@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Host/Base/Enum.h"
+#include "Host/Base/Geometry.h"
 #include "Host/Base/Handle.h"
 #include "Host/Scene/Component.h"
 #include "Host/Tween/Tween.h"
@@ -41,6 +43,9 @@ public:
     PanelBase& Base() const;
     /// The popup frame; only for panels whose template has one.
     PanelPopBase& PopBase() const;
+    /// Where the popup's card lies on the screen once it is open, also while it scales in or out; nothing for a
+    /// panel without a card. What floats over popups keeps clear of it.
+    std::optional<host::Rect> CardRect() const;
 
     /// Closes this panel wherever it is in its stack, with animation if it was pushed with it.
     void CloseSelf();

@@ -7,6 +7,7 @@ namespace sumlace {
 HOST_COMPONENT(ImgToast);
 
 void ImgToast::Bind(host::Binder& bind) {
+    bind("ToastArea", ToastArea);
     bind("ImgToastBg", ImgToastBg);
     bind("TextContent", TextContent);
 }

@@ -10,6 +10,8 @@ namespace sumlace {
 /// The view of the toast.
 class ImgToast : public ViewController {
 public:
+    /// Holds the bubble at its top; moving it moves the toast.
+    host::Handle<host::SceneObject> ToastArea;
     host::Handle<ImgCommon> ImgToastBg;
     host::Handle<TextBase> TextContent;
 

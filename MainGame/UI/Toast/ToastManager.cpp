@@ -1,5 +1,10 @@
 #include "MainGame/UI/Toast/ToastManager.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "Host/Layout/Layout.h"
+#include "Host/Runtime/Screen.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "Host/Template/Templates.h"
 #include "Host/Tween/Tweens.h"
@@ -12,6 +17,8 @@ namespace {
 
 constexpr char FadeId[] = "Toast";
 constexpr float FadeSeconds = 2;
+/// Kept free between the toast and the card of a popup, and between the toast and the top of the screen.
+constexpr float Clearance = 32;
 
 }  // namespace
 
@@ -19,6 +26,7 @@ void ToastManager::ShowToast(std::string_view languageKey) {
     ImgToast& view = View();
     view.TextContent->SetText(LanguageService::Instance().GetText(languageKey));
     view.SetActive(true);
+    Place(view);
 
     auto& group = view.Object().GetOrAdd<host::CanvasGroup>();
     host::Tweens::KillById(FadeId);
@@ -33,8 +41,24 @@ ImgToast& ToastManager::View() {
         _toast = host::Templates::Instantiate<ImgToast>("imgtoast");
         UIKit::AddOnRoot(*_toast, UILevel::Toast);
         _toast->Object().FillParent();
+        _homePosition = _toast->ToastArea->AnchoredPosition();
     }
     return *_toast;
+}
+
+// The toast's place under a screen's header lies inside a tall popup's card, so over a popup it rises above the card,
+// as far as the top of the screen lets it.
+void ToastManager::Place(ImgToast& view) const {
+    host::SceneObject& area = *view.ToastArea;
+    area.SetAnchoredPosition(_homePosition);
+    const UIPanel* top = UIKit::GetTopPanel();
+    const std::optional<host::Rect> card = top ? top->CardRect() : std::nullopt;
+    if (!card) return;
+    host::Layout::Flush();  // the bubble takes the height of the new text
+    const host::Rect bubble = view.ImgToastBg->Object().ScreenRect();
+    const float rise =
+        std::min(card->max.y + Clearance - bubble.min.y, host::Screen::Size().y - Clearance - bubble.max.y);
+    if (rise > 0) area.SetAnchoredPosition(_homePosition + host::Vec2{0, rise});
 }
 
 }  // namespace sumlace

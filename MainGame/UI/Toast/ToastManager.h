@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Host/Base/Geometry.h"
 #include "Host/Base/Handle.h"
 #include "MainGame/Core/Base/VelkSingleton.h"
 
@@ -17,8 +18,11 @@ public:
 
 private:
     ImgToast& View();
+    void Place(ImgToast& view) const;
 
     host::Handle<ImgToast> _toast;
+    /// Where the template puts the toast, under the header of a screen.
+    host::Vec2 _homePosition;
 };
 
 }  // namespace sumlace
