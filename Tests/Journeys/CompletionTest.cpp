@@ -63,6 +63,22 @@ protected:
     }
     std::string SpriteOf(const std::string& target) { return game.Find(target).Get<ImgCommon>()->GetSprite().Name(); }
 
+    void ChooseDuringGame(const std::string& button) {
+        game.Tap("BtnLevelChange");
+        game.Wait(1);
+        game.Tap("PanelPopLevelChoose/" + button);
+        game.Wait(1);
+    }
+    /// Relax level 61 is Easy, and the next Normal one is level 63.
+    void ChooseNormalOnRelaxLevel61() {
+        StatusUtil::RelaxGameCount.Set(60);
+        StartRelax();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
+        ChooseDuringGame("BtnNormal");
+        WaitForBoard();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+    }
+
 private:
     host::TemporaryFolder _folder;
 };
@@ -351,9 +367,7 @@ TEST_F(Completion, TheStatisticsCompareWithTheAverageAndGlowFromNinety) {
 TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
     StartRelax();
     const auto choose = [&](const std::string& button) {
-        game.Tap("BtnLevelChange");
-        game.Wait(1);
-        game.Tap("PanelPopLevelChoose/" + button);
+        ChooseDuringGame(button);
         WaitForBoard();
         EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
     };
@@ -418,16 +432,9 @@ TEST_F(Completion, NewGameAsksForADifficultyAndAlwaysDealsIt) {
 // A chosen difficulty may be dealt from a few places ahead on the ladder. The ladder goes on after the level that was
 // solved, and the places passed over are given up.
 TEST_F(Completion, AChosenDifficultyMovesTheLadderOnFromTheLevelThatWasSolved) {
-    StatusUtil::RelaxGameCount.Set(60);
     StatusUtil::ClassicGameEasyCount.Set(40);
     StatusUtil::ClassicGameNormalCount.Set(20);
-    StartRelax();
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
-    game.Tap("BtnLevelChange");
-    game.Wait(1);
-    game.Tap("PanelPopLevelChoose/BtnNormal");
-    WaitForBoard();
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+    ChooseNormalOnRelaxLevel61();
 
     Finish();
     EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 63);
@@ -451,13 +458,7 @@ TEST_F(Completion, AChosenDifficultyMovesTheLadderOnFromTheLevelThatWasSolved) {
 
 TEST_F(Completion, NewGameDealsTheChosenDifficultyAfterTheLevelJustSolvedAndAsksNothing) {
     Configure(R"("boolean_complete_level_change": true)");
-    StatusUtil::RelaxGameCount.Set(60);
-    StartRelax();
-    game.Tap("BtnLevelChange");
-    game.Wait(1);
-    game.Tap("PanelPopLevelChoose/BtnNormal");
-    WaitForBoard();
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+    ChooseNormalOnRelaxLevel61();
 
     // The solved board is full of tiles, and there is nothing to lose.
     Finish();
@@ -482,14 +483,8 @@ TEST_F(Completion, LeavingABoardWithTilesForAnotherDifficultyIsAskedFirst) {
         return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime();
     };
     const int timeBefore = playTime();
-    const auto choose = [&](const std::string& button) {
-        game.Tap("BtnLevelChange");
-        game.Wait(1);
-        game.Tap("PanelPopLevelChoose/" + button);
-        game.Wait(1);
-    };
 
-    choose("BtnHell");
+    ChooseDuringGame("BtnHell");
     ASSERT_TRUE(game.Has("PanelPopCommon"));
     EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Leave this level? Your progress on it will be lost.");
     game.Tap("PanelPopCommon/BtnCancel");
@@ -503,7 +498,7 @@ TEST_F(Completion, LeavingABoardWithTilesForAnotherDifficultyIsAskedFirst) {
     EXPECT_GE(playTime(), timeBefore);
     EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), savedBoard);
 
-    choose("BtnHell");
+    ChooseDuringGame("BtnHell");
     game.Tap("PanelPopCommon/BtnSure");
     WaitForBoard();
     EXPECT_FALSE(game.Has("PanelPopCommon"));
@@ -512,7 +507,7 @@ TEST_F(Completion, LeavingABoardWithTilesForAnotherDifficultyIsAskedFirst) {
     EXPECT_EQ(FilledCount(), 0);
 
     // Nothing placed, nothing to lose.
-    choose("BtnEasy");
+    ChooseDuringGame("BtnEasy");
     EXPECT_FALSE(game.Has("PanelPopCommon"));
     WaitForBoard();
     EXPECT_EQ(Level().gameType, GameType::Relax);
