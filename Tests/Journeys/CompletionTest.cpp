@@ -3,6 +3,7 @@
 #include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/Screens/Complete/CellCompleteStatistics.h"
 #include "MainGame/Screens/Complete/PanelPopGameComplete.h"
+#include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/Screens/Rank/CellRankStar.h"
 #include "MainGame/UI/UI.h"
 #include "Tests/Journeys/BoardTest.h"
@@ -61,6 +62,22 @@ protected:
         return stars;
     }
     std::string SpriteOf(const std::string& target) { return game.Find(target).Get<ImgCommon>()->GetSprite().Name(); }
+
+    void ChooseDuringGame(const std::string& button) {
+        game.Tap("BtnLevelChange");
+        game.Wait(1);
+        game.Tap("PanelPopLevelChoose/" + button);
+        game.Wait(1);
+    }
+    /// Relax level 61 is Easy, and the next Normal one is level 63.
+    void ChooseNormalOnRelaxLevel61() {
+        StatusUtil::RelaxGameCount.Set(60);
+        StartRelax();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
+        ChooseDuringGame("BtnNormal");
+        WaitForBoard();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+    }
 
 private:
     host::TemporaryFolder _folder;
@@ -350,9 +367,7 @@ TEST_F(Completion, TheStatisticsCompareWithTheAverageAndGlowFromNinety) {
 TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
     StartRelax();
     const auto choose = [&](const std::string& button) {
-        game.Tap("BtnLevelChange");
-        game.Wait(1);
-        game.Tap("PanelPopLevelChoose/" + button);
+        ChooseDuringGame(button);
         WaitForBoard();
         EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
     };
@@ -412,6 +427,91 @@ TEST_F(Completion, NewGameAsksForADifficultyAndAlwaysDealsIt) {
         EXPECT_EQ(Level().GetGameLevel(), difficulty);
         EXPECT_EQ(FilledCount(), 0);
     }
+}
+
+// A chosen difficulty may be dealt from a few places ahead on the ladder. The ladder goes on after the level that was
+// solved, and the places passed over are given up.
+TEST_F(Completion, AChosenDifficultyMovesTheLadderOnFromTheLevelThatWasSolved) {
+    StatusUtil::ClassicGameEasyCount.Set(40);
+    StatusUtil::ClassicGameNormalCount.Set(20);
+    ChooseNormalOnRelaxLevel61();
+
+    Finish();
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 63);
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(game.TextOf("BtnClassic"), "Level 64");
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 64");
+    Finish();
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 64);
+    // The difficulties count only what was played.
+    EXPECT_EQ(StatusUtil::ClassicGameEasyCount.Get(), 41);
+    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 21);
+
+    game.Restart();
+    game.Until("PanelHome");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 65");
+    Enter("BtnRelax");
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 65");
+}
+
+TEST_F(Completion, NewGameDealsTheChosenDifficultyAfterTheLevelJustSolvedAndAsksNothing) {
+    Configure(R"("boolean_complete_level_change": true)");
+    ChooseNormalOnRelaxLevel61();
+
+    // The solved board is full of tiles, and there is nothing to lose.
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+    game.Tap("BtnClassic");
+    game.Wait(1);
+    game.Tap("PanelPopLevelChoose/BtnNormal");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopCommon"));
+    WaitForBoard();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 66");
+    EXPECT_EQ(Level().GetGameLevel(), GameLevel::Normal);
+}
+
+TEST_F(Completion, LeavingABoardWithTilesForAnotherDifficultyIsAskedFirst) {
+    StatusUtil::RelaxGameCount.Set(10);
+    StartRelax();
+    for (int tile = 0; tile < 3; ++tile) PlaceOneAnswer();
+    game.Wait(20);
+    const std::string savedBoard = StatusUtil::ClassicProcGameData.Get();
+    const auto playTime = [] {
+        return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime();
+    };
+    const int timeBefore = playTime();
+
+    ChooseDuringGame("BtnHell");
+    ASSERT_TRUE(game.Has("PanelPopCommon"));
+    EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Leave this level? Your progress on it will be lost.");
+    game.Tap("PanelPopCommon/BtnCancel");
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("PanelPopCommon"));
+    game.Tap("PanelPopLevelChoose/BtnClose");
+    game.Wait(1);
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 11");
+    EXPECT_EQ(Level().gameType, GameType::Relax);
+    EXPECT_EQ(FilledCount(), 3);
+    EXPECT_GE(playTime(), timeBefore);
+    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), savedBoard);
+
+    ChooseDuringGame("BtnHell");
+    game.Tap("PanelPopCommon/BtnSure");
+    WaitForBoard();
+    EXPECT_FALSE(game.Has("PanelPopCommon"));
+    EXPECT_EQ(Level().gameType, GameType::Challenge);
+    EXPECT_EQ(Level().GetGameLevel(), GameLevel::Hell);
+    EXPECT_EQ(FilledCount(), 0);
+
+    // Nothing placed, nothing to lose.
+    ChooseDuringGame("BtnEasy");
+    EXPECT_FALSE(game.Has("PanelPopCommon"));
+    WaitForBoard();
+    EXPECT_EQ(Level().gameType, GameType::Relax);
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 11");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace sumlace::GLanguageKey {
     X(common_rate_us) X(common_about) X(common_statistics) X(common_language) X(common_next_level) \
     X(common_continue) X(common_ok) X(common_cancel) X(common_upgrade) X(common_submit) X(common_yes) X(common_no) \
     X(common_pause_title) X(common_pause_hint) X(common_new_game) X(common_claim) X(common_home) \
-    X(game_restart_confirm) \
+    X(game_restart_confirm) X(game_change_level_confirm) \
     X(about_title) X(about_term) X(about_privacy) X(about_privacy_settings) X(about_upgrade) \
     X(rank_level_1) X(rank_level_2) X(rank_level_3) X(rank_level_4) X(rank_level_5) X(rank_level_6) X(rank_level_7) \
     X(rank_level_8) X(rank_level_9) X(rank_level_10) X(rank_level_11) \

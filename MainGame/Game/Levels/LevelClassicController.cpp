@@ -133,9 +133,12 @@ GameLevelInfoPtr LevelClassicController::GetNextLevelInfo(const GameLevelInfoPtr
     }
 }
 
+// A ladder's count is where its next level stands. A chosen difficulty may have been dealt from a few places ahead,
+// and the places passed over stay behind: counting one more would offer the solved level again.
 void LevelClassicController::UpdatePlayerPrefs(const GameLevelInfo& info) {
     CountCompletion(info.GetGameLevel());
-    CountCompletion(info.gameType);
+    if (const auto* ladder = CompletedCounter(info.gameType))
+        ladder->Set(std::max(ReadCompleted(*ladder), info.gameLevelIndex + 1));
 }
 
 std::optional<LevelConfigData> LevelClassicController::LoadLevelConfigData(GameLevelInfo& info) {

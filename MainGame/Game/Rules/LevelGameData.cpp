@@ -93,6 +93,10 @@ LevelConfigData LevelGameData::ConvertToConfigData() const {
     return {LevelHeader(*this), {gridDatas.begin(), gridDatas.end()}, letterDatas};
 }
 
+bool LevelGameData::HasPlacedTiles() const {
+    return std::ranges::any_of(gridDatas, &GridGameData::isFill);
+}
+
 LevelGameData LevelGameData::FromJson(std::string_view text) {
     const host::Json document = LevelJson::Parse(text);
     const LevelJson json(&document);

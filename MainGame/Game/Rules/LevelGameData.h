@@ -39,6 +39,8 @@ struct LevelGameData : LevelHeader {
 
     /// The level without the player's tiles.
     LevelConfigData ConvertToConfigData() const;
+    /// Whether the player has put a tile in any cell.
+    bool HasPlacedTiles() const;
 
     /// Reads a saved board. Throws LevelError unless it is safe to play and every placed tile is one of its tray.
     static LevelGameData FromJson(std::string_view text);

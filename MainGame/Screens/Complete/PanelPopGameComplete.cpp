@@ -125,7 +125,7 @@ void PanelPopGameComplete::DressNextButtons() {
     _btnClassic->ImgTitleIcon->SetActive(!OffersDifficulties());
     if (OffersDifficulties() || _level->gameMode == GameMode::Event) return;
 
-    // Named after the level that will open, which is ahead of the ladder's count when the chooser has skipped some.
+    // Named after the level that will open, which follows the solved one on its own ladder.
     const GameLevelInfoPtr next = LevelManager::Instance().GetNextGameLevelInfo(ChangeLevelWay::NextLevel, false);
     if (!next || next->gameMode != GameMode::Classic) return;
     const std::string levelText = LanguageService::Instance().GetText(GLanguageKey::common_event_level_index);

@@ -8,6 +8,7 @@
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
+#include "MainGame/Screens/Dialogs/PanelPopCommon.h"
 #include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/UI/UI.h"
 
@@ -23,6 +24,13 @@ bool NextLevelIs(GameLevel difficulty) {
     LevelManager& levels = LevelManager::Instance();
     const GameLevelInfoPtr next = levels.GetNextGameLevelInfo(ChangeLevelWay::NextLevel, /*updateCurrent=*/false);
     return next && levels.LoadLevelData(*next) && next->GetGameLevel() == difficulty;
+}
+
+/// There is only the one saved board, so a board in play with a tile on it is lost when another level opens. A solved
+/// one is no longer in play.
+bool HasBoardToLose() {
+    const GameManager& game = GameManager::Instance();
+    return game.IsGameAvailable() && game.CurGameController()->GetLevelGameData()->HasPlacedTiles();
 }
 
 }  // namespace
@@ -68,6 +76,27 @@ void PanelPopLevelChoose::OnOpen() {
 }
 
 void PanelPopLevelChoose::OnLevelChange(GameLevel gameLevel) {
+    // The same difficulty during a game only starts the level over.
+    if (gameLevel != CurrentDifficulty() && HasBoardToLose()) return AskToLeaveBoard(gameLevel);
+    ChangeLevel(gameLevel);
+}
+
+void PanelPopLevelChoose::AskToLeaveBoard(GameLevel gameLevel) {
+    PanelPopCommonData question;
+    question.ContentLocalizationText = GLanguageKey::game_change_level_confirm;
+    question.SureLocalizationText = GLanguageKey::common_yes;
+    question.CancelLocalizationText = GLanguageKey::common_no;
+    question.BtnAxis = PanelPopCommonData::Axis::Horizontal;
+    question.ShowBtnClose = false;
+    // The change takes away everything above the game screen, the question too.
+    question.SureAutoClose = false;
+    question.SureCallBack = [chooser = host::Handle(this), gameLevel] {
+        if (chooser) chooser->ChangeLevel(gameLevel);
+    };
+    Controller().PushPanel<PanelPopCommon>(UILevel::PopUI, true, question);
+}
+
+void PanelPopLevelChoose::ChangeLevel(GameLevel gameLevel) {
     const GameLevel current = CurrentDifficulty();
     const bool isNextLevel = !Data().showCloseBtn;
     AdManager::Instance().ShowInterstitial(InterstitialType::GameComplete);

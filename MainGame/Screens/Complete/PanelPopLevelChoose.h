@@ -36,6 +36,9 @@ private:
 
     void OnInit() override;
     void OnOpen() override;
+    /// Lets the player keep a board with tiles on it, which the choice would replace.
+    void AskToLeaveBoard(GameLevel gameLevel);
+    void ChangeLevel(GameLevel gameLevel);
 
     std::vector<Row> _rows;
 };

@@ -29,9 +29,9 @@ void ShowText(TextCommon& text, const std::string& key) {
 PanelPopCommonData SampleData() {
     PanelPopCommonData data;
     data.TitleLocalizationText = GLanguageKey::common_new_game;
-    data.ContentLocalizationText = GLanguageKey::game_restart_confirm;
+    data.ContentLocalizationText = GLanguageKey::game_change_level_confirm;
     data.SureLocalizationText = GLanguageKey::common_yes;
-    data.CancelLocalizationText = GLanguageKey::common_cancel;
+    data.CancelLocalizationText = GLanguageKey::common_no;
     data.BtnAxis = PanelPopCommonData::Axis::Horizontal;
     return data;
 }

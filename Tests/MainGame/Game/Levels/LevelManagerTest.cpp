@@ -194,6 +194,24 @@ TEST_F(LevelManagerTest, ChoosingADifficultyFindsItsNextPlaceOnTheLadderThatHasI
     }
 }
 
+// Up to five places may lie between the count and a chosen level. Once it is solved, its ladder and the Next button
+// go on after it; the other ladder stays where it was.
+TEST_F(LevelManagerTest, ASolvedChosenLevelMovesOnlyItsLadderPastIt) {
+    for (const GameLevel level : {Easy, Normal, Hard, Expert, Hell}) {
+        SCOPED_TRACE(host::EnumName(level));
+        StatusUtil::RelaxGameCount.Set(3);
+        StatusUtil::ChallengeGameCount.Set(9);
+        Levels().SetCurrentGameLevelInfo(LevelClassicController::GetGameLevelInfoByDifficulty(level));
+        const int place = Current()->gameLevelIndex;
+        const bool isRelax = Current()->gameType == Relax;
+        CompleteAndGoOn();
+        EXPECT_EQ(Levels().GetGameIndexByGameType(Relax), isRelax ? place + 1 : 3);
+        EXPECT_EQ(Levels().GetGameIndexByGameType(Challenge), isRelax ? 9 : place + 1);
+        EXPECT_EQ(Current()->gameLevelIndex, place + 1);
+    }
+    EXPECT_EQ(DifficultyCounts(), (std::vector{1, 1, 1, 1, 1}));
+}
+
 TEST_F(LevelManagerTest, ADailyLevelIsTheFileOfItsDateAndCountsAsNormal) {
     StatusUtil::LastDailyChallengeDate.Set("2024-05-01");
     StandAt(Relax, 0);
