@@ -125,6 +125,13 @@ int CurlCall::Status() const {
     return int(status);
 }
 
+// Known from the headers on, so also while the body arrives; libcurl gives the address itself only at the end.
+bool CurlCall::IsRedirecting() const {
+    curl_header* location = nullptr;
+    return HttpHop::IsRedirect(Status()) &&
+           curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK && *location->value;
+}
+
 // libcurl makes the address absolute.
 std::optional<std::string> CurlCall::RedirectTarget() const {
     const char* target = nullptr;
@@ -140,8 +147,8 @@ std::optional<int64_t> CurlCall::ContentLength() const {
 
 size_t CurlCall::OnData(char* data, size_t size, size_t count, void* call) {
     const auto& self = *static_cast<CurlCall*>(call);
-    // A redirect's own body is nobody's reply.
-    if (self.RedirectTarget()) return size * count;
+    // A redirect's own body, often a page that says where to go, is nobody's reply.
+    if (self.IsRedirecting()) return size * count;
     return self._exchange->Receive({data, size * count}, self.ContentLength()) ? size * count : CURL_WRITEFUNC_ERROR;
 }
 

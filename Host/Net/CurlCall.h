@@ -31,6 +31,7 @@ private:
     void AddHeaderLine(const std::string& line);
     bool FollowRedirect(HttpResponse& outcome);
     int Status() const;
+    bool IsRedirecting() const;
     std::optional<std::string> RedirectTarget() const;
     std::optional<int64_t> ContentLength() const;
     static size_t OnData(char* data, size_t size, size_t count, void* call);
