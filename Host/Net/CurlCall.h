@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include "Host/Net/HttpExchange.h"
@@ -39,6 +41,8 @@ private:
     CURLM* _multi;
     std::shared_ptr<HttpExchange> _exchange;
     HttpHop _hop;
+    /// For the whole exchange, all its redirects included.
+    std::chrono::steady_clock::time_point _deadline;
     int _redirects = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     char _error[CURL_ERROR_SIZE] = {};

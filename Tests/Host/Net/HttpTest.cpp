@@ -293,6 +293,20 @@ TEST_F(HttpTest, OnTheRealClockARequestTimesOut) {
     runtime.reset();
 }
 
+// Each leg of this chain is quick, but ten of them are not.
+TEST_F(HttpTest, OnTheRealClockTheTimeOutCoversEveryRedirect) {
+    UseRealClock();
+    server.Get("/slowly", [](const Request&, Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        response.set_redirect("/slowly");
+    });
+    std::promise<Failure> outcome;
+    Http::Send({.url = Url("/slowly"), .timeOutSeconds = 0.1},
+               [&](const HttpResponse& response) { outcome.set_value(response.failure); });
+    EXPECT_EQ(outcome.get_future().get(), Failure::TimedOut);
+    runtime.reset();
+}
+
 TEST_F(HttpTest, QuittingDoesNotWaitForARequestInFlight) {
     UseRealClock();
     Http::Send({.url = Url("/stall"), .timeOutSeconds = 1e6}, [](const HttpResponse&) { ADD_FAILURE(); });
