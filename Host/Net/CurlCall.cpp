@@ -1,5 +1,6 @@
 #include "Host/Net/CurlCall.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include <fmt/core.h>
@@ -43,7 +44,11 @@ Failure FailureOf(CURLcode result) {
 }  // namespace
 
 CurlCall::CurlCall(CURLM* multi, std::shared_ptr<HttpExchange> exchange)
-    : _multi(multi), _exchange(std::move(exchange)), _hop(_exchange->Request()) {
+    : _multi(multi),
+      _exchange(std::move(exchange)),
+      _hop(_exchange->Request()),
+      _deadline(std::chrono::steady_clock::now() +
+                std::chrono::milliseconds(TimeOutMilliseconds(_exchange->Request()))) {
     Set(CURLOPT_ERRORBUFFER, _error);
     Set(CURLOPT_WRITEFUNCTION, &CurlCall::OnData);
     Set(CURLOPT_WRITEDATA, this);
@@ -60,7 +65,6 @@ void CurlCall::SetLimits() {
     Set(CURLOPT_PROTOCOLS_STR, WebProtocols);
     Set(CURLOPT_SSLVERSION, long{CURL_SSLVERSION_TLSv1_2});
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-    Set(CURLOPT_TIMEOUT_MS, TimeOutMilliseconds(_exchange->Request()));
     Set(CURLOPT_NOSIGNAL, 1L);
     // Requests are minutes apart, and an idle connection would keep a thread of the local server busy.
     Set(CURLOPT_FORBID_REUSE, 1L);
@@ -70,6 +74,10 @@ void CurlCall::SetLimits() {
 
 bool CurlCall::Start() {
     Set(CURLOPT_URL, _hop.url.c_str());
+    // libcurl would time each leg afresh, and a chain of redirects could then take many times the time given.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(_deadline - std::chrono::steady_clock::now());
+    Set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
     SetHeadersAndBody();
     return curl_multi_add_handle(_multi, Handle()) == CURLM_OK;
 }
@@ -125,6 +133,13 @@ int CurlCall::Status() const {
     return int(status);
 }
 
+// Known from the headers on, so also while the body arrives; libcurl gives the address itself only at the end.
+bool CurlCall::IsRedirecting() const {
+    curl_header* location = nullptr;
+    return HttpHop::IsRedirect(Status()) &&
+           curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK && *location->value;
+}
+
 // libcurl makes the address absolute.
 std::optional<std::string> CurlCall::RedirectTarget() const {
     const char* target = nullptr;
@@ -140,8 +155,8 @@ std::optional<int64_t> CurlCall::ContentLength() const {
 
 size_t CurlCall::OnData(char* data, size_t size, size_t count, void* call) {
     const auto& self = *static_cast<CurlCall*>(call);
-    // A redirect's own body is nobody's reply.
-    if (self.RedirectTarget()) return size * count;
+    // A redirect's own body, often a page that says where to go, is nobody's reply.
+    if (self.IsRedirecting()) return size * count;
     return self._exchange->Receive({data, size * count}, self.ContentLength()) ? size * count : CURL_WRITEFUNC_ERROR;
 }
 

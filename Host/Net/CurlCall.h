@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include "Host/Net/HttpExchange.h"
@@ -31,6 +33,7 @@ private:
     void AddHeaderLine(const std::string& line);
     bool FollowRedirect(HttpResponse& outcome);
     int Status() const;
+    bool IsRedirecting() const;
     std::optional<std::string> RedirectTarget() const;
     std::optional<int64_t> ContentLength() const;
     static size_t OnData(char* data, size_t size, size_t count, void* call);
@@ -38,6 +41,8 @@ private:
     CURLM* _multi;
     std::shared_ptr<HttpExchange> _exchange;
     HttpHop _hop;
+    /// For the whole exchange, all its redirects included.
+    std::chrono::steady_clock::time_point _deadline;
     int _redirects = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     char _error[CURL_ERROR_SIZE] = {};

@@ -51,6 +51,23 @@ bool IsAddressedTo(const httplib::Request& request, int port) {
                                [&](const char* name) { return address == name + ownPort; });
 }
 
+// A page of another site may still send a form or a text to 127.0.0.1 itself. It can't read the answer, but what it
+// sends would be kept. Browsers name that page's site in Origin; the game sends none, and a page of this server's own
+// names its host.
+bool ComesFromAnotherSite(const httplib::Request& request) {
+    if (!request.has_header("Origin")) return false;
+    const std::string origin = host::ToLowerAscii(request.get_header_value("Origin"));
+    return origin != "http://" + host::ToLowerAscii(request.get_header_value("Host"));
+}
+
+// The limits of what is kept can only be told before the body is read from its length. The library would read a
+// chunked or compressed one whole, of any size; the game sends neither.
+bool HasBodyOfUntoldSize(const httplib::Request& request) {
+    return request.has_header("Transfer-Encoding") ||
+           (request.has_header("Content-Encoding") &&
+            host::ToLowerAscii(request.get_header_value("Content-Encoding")) != "identity");
+}
+
 void Write(const ServerReply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.breakOff) return response.set_content(reply.body, reply.mediaType);
@@ -87,11 +104,21 @@ public:
         Get(".*", answer).Post(".*", answer).Delete(".*", answer);
         // Before the body is read, so that a refused request costs nothing.
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            if (IsAddressedTo(request, _port)) return HandlerResponse::Unhandled;
-            response.status = MisdirectedRequest;
-            response.set_content(
-                fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port),
-                "text/plain; charset=utf-8");
+            if (!IsAddressedTo(request, _port)) {
+                response.status = MisdirectedRequest;
+                response.set_content(
+                    fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port),
+                    "text/plain; charset=utf-8");
+            } else if (ComesFromAnotherSite(request)) {
+                response.status = Forbidden;
+                response.set_content("This server answers no page of another site\n", "text/plain; charset=utf-8");
+            } else if (HasBodyOfUntoldSize(request)) {
+                response.status = LengthRequired;
+                response.set_content("This server takes only a body of a stated length, not chunked or compressed\n",
+                                     "text/plain; charset=utf-8");
+            } else {
+                return HandlerResponse::Unhandled;
+            }
             return HandlerResponse::Handled;
         });
     }
@@ -119,6 +146,8 @@ public:
     }
 
 private:
+    static constexpr int Forbidden = 403;
+    static constexpr int LengthRequired = 411;
     static constexpr int MisdirectedRequest = 421;
 
     int _socket = -1;

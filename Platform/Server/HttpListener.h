@@ -8,8 +8,8 @@
 namespace platform {
 
 /// Answers HTTP on 127.0.0.1 for as long as it lives, to requests whose Host is 127.0.0.1, localhost or [::1] with its
-/// port; others get 421. One thread sleeps until somebody connects, and each connection gets a thread for its one
-/// request.
+/// port; others get 421. It refuses a request from a page of another site, and a body whose size it can't know before
+/// reading it. One thread sleeps until somebody connects, and each connection gets a thread for its one request.
 class HttpListener {
 public:
     /// Takes any free port when the preferred one is 0 or taken. Throws std::runtime_error when there is none.

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Host/Base/Gzip.h"
 #include "Host/Base/Md5.h"
 #include "Host/Net/Http.h"
 #include "Platform/Server/FeedbackService.h"
@@ -166,6 +167,37 @@ TEST_F(LocalServerTest, OnlyRequestsAddressedToItsLoopbackNameAndPortAreAnswered
     EXPECT_EQ(StatusLineOf(port, get + fmt::format("Host: 127.0.0.1:{}\r\n\r\n", port)), "HTTP/1.1 200 OK");
     EXPECT_EQ(StatusLineOf(port, get + fmt::format("Host: 127.0.0.1:{}\r\nHost: a.example\r\n\r\n", port)),
               "HTTP/1.1 421 Misdirected Request");
+}
+
+// A page of another site can still send a text to 127.0.0.1 itself, and a body of no stated length would be read
+// whole before its size could be told.
+TEST_F(LocalServerTest, NoPageOfAnotherSiteAndNoBodyOfUntoldSizeIsTaken) {
+    const int port = PortOf(Server().Root());
+    const std::string feedback =
+        host::DumpJson(host::Json{{"time", 5}, {"content", "c"}, {"signature", Md5Hex("5" + MD5_Key())}});
+    const auto request = [port](const std::string& headers, const std::string& body) {
+        return fmt::format(
+            "POST /api/v2/feedbackinsert HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: text/plain\r\n{}\r\n{}", port,
+            headers, body);
+    };
+    const auto sized = [&](const std::string& headers, const std::string& body) {
+        return request(fmt::format("{}Content-Length: {}\r\n", headers, body.size()), body);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {sized("", feedback), "HTTP/1.1 200 OK"},
+        {sized(fmt::format("Origin: http://127.0.0.1:{}\r\n", port), feedback), "HTTP/1.1 200 OK"},
+        {sized("Origin: http://attacker.example\r\n", feedback), "HTTP/1.1 403 Forbidden"},
+        {sized("Origin: null\r\n", feedback), "HTTP/1.1 403 Forbidden"},
+        {request("Transfer-Encoding: chunked\r\n", fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", feedback.size(), feedback)),
+         "HTTP/1.1 411 Length Required"},
+        {sized("Content-Encoding: gzip\r\n", host::Gzip(feedback)), "HTTP/1.1 411 Length Required"},
+    };
+    size_t stored = StoredFiles();
+    for (const auto& [sent, status] : cases) {
+        EXPECT_EQ(StatusLineOf(port, sent), status) << sent;
+        stored += status.ends_with("OK");
+        EXPECT_EQ(StoredFiles(), stored) << sent;
+    }
 }
 
 TEST_F(LocalServerTest, APictureOrFeedbackOverItsLimitIsRefusedAndNothingOfItIsKept) {

@@ -41,9 +41,11 @@ class HttpTest : public HostTest {
 protected:
     HttpTest() {
         server.Get("/text", [](const Request&, Response& response) { response.set_content("hello", "text/plain"); });
+        // With a page of its own, as most servers send one, that is no part of the reply.
         const auto redirect = [](const Request& request, Response& response) {
             const std::string status = request.get_param_value("status");
             response.set_redirect(request.get_param_value("to"), status.empty() ? 302 : std::stoi(status));
+            response.set_content("<a>Moved</a>", "text/html");
         };
         server.Get("/redirect", redirect).Post("/redirect", redirect).Delete("/redirect", redirect);
         server.Get("/stall", [this](const Request&, Response&) {
@@ -224,13 +226,16 @@ TEST_F(HttpTest, ARedirectNeverLeavesTlsAndNeverLeavesTheWeb) {
 
 TEST_F(HttpTest, DownloadReplacesTheFile) {
     const auto file = folder.Path() / "download";
-    WriteFileAtomically(file, "something longer");
-    const HttpTransfer transfer({.url = Url("/text"), .downloadTo = file});
-    ASSERT_TRUE(runtime->AdvanceUntil([&] { return transfer.IsDone(); }));
-    EXPECT_EQ(ReadFile(file), "hello");
-    EXPECT_EQ(transfer.Response().body, "");
-    EXPECT_EQ(transfer.Response().contentLength, 5);
-    EXPECT_EQ(transfer.Progress(), 1);
+    for (const char* path : {"/text", "/redirect?to=/text"}) {
+        SCOPED_TRACE(path);
+        WriteFileAtomically(file, "something longer");
+        const HttpTransfer transfer({.url = Url(path), .downloadTo = file});
+        ASSERT_TRUE(runtime->AdvanceUntil([&] { return transfer.IsDone(); }));
+        EXPECT_EQ(ReadFile(file), "hello");
+        EXPECT_EQ(transfer.Response().body, "");
+        EXPECT_EQ(transfer.Response().contentLength, 5);
+        EXPECT_EQ(transfer.Progress(), 1);
+    }
 }
 
 TEST_F(HttpTest, LoopbackIgnoresTheProxyAndOfflineReachesNothing) {
@@ -283,6 +288,20 @@ TEST_F(HttpTest, OnTheRealClockARequestTimesOut) {
     UseRealClock();
     std::promise<Failure> outcome;
     Http::Send({.url = Url("/stall"), .timeOutSeconds = 0.01},
+               [&](const HttpResponse& response) { outcome.set_value(response.failure); });
+    EXPECT_EQ(outcome.get_future().get(), Failure::TimedOut);
+    runtime.reset();
+}
+
+// Each leg of this chain is quick, but ten of them are not.
+TEST_F(HttpTest, OnTheRealClockTheTimeOutCoversEveryRedirect) {
+    UseRealClock();
+    server.Get("/slowly", [](const Request&, Response& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        response.set_redirect("/slowly");
+    });
+    std::promise<Failure> outcome;
+    Http::Send({.url = Url("/slowly"), .timeOutSeconds = 0.1},
                [&](const HttpResponse& response) { outcome.set_value(response.failure); });
     EXPECT_EQ(outcome.get_future().get(), Failure::TimedOut);
     runtime.reset();
