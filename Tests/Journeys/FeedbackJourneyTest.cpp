@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "Host/Base/Json.h"
@@ -248,18 +249,30 @@ TEST_F(FeedbackJourneyTest, AToastOverTheFormKeepsClearOfItsCardAndOnTheScreen) 
         LaunchOnScreenOfHeight(height);
         OpenForm();
         ASSERT_EQ(host::Screen::Size().y, height);
-        for (const bool twoLines : {false, true}) {
-            if (twoLines) {
-                game.Act(
-                    [] { ToastManager::Instance().ShowToast("Your message could not be sent. Try again later."); });
-            } else {
-                Submit();
-            }
+        // The last toast comes as the loading popup over the form closes.
+        const std::pair<const char*, std::function<void()>> toasts[] = {
+            {"empty", [&] { Submit(); }},
+            {"two lines",
+             [&] {
+                 game.Act(
+                     [] { ToastManager::Instance().ShowToast("Your message could not be sent. Try again later."); });
+             }},
+            {"refused",
+             [&] {
+                 Write("InputContent", Message);
+                 host::Http::SetOffline(true);
+                 Submit();
+                 host::Http::SetOffline(false);
+             }},
+        };
+        for (const auto& [name, show] : toasts) {
+            SCOPED_TRACE(name);
+            show();
             const host::Rect toast = game.Find("ImgToastBg").ScreenRect();
             const host::Rect card = game.Find("PanelPopFeedback/ImgPopBehand").ScreenRect();
-            EXPECT_GE(toast.Height(), twoLines ? 150 : 100);
-            EXPECT_GE(toast.min.y - card.max.y, 24) << twoLines;
-            EXPECT_LE(toast.max.y, height - 24) << twoLines;
+            EXPECT_GE(toast.Height(), std::string_view(name) == "two lines" ? 150 : 100);
+            EXPECT_GE(toast.min.y - card.max.y, 24);
+            EXPECT_LE(toast.max.y, height - 24);
         }
     }
 }

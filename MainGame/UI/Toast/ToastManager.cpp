@@ -52,6 +52,8 @@ void ToastManager::Place(ImgToast& view) const {
     host::SceneObject& area = *view.ToastArea;
     area.SetAnchoredPosition(_homePosition);
     const UIPanel* top = UIKit::GetTopPanel();
+    // A popup closed just now, such as the loading popup over a form, stays on its stack until the frame ends.
+    if (top && top->Object().IsDestroyed()) top = UIKit::GetPanelUnderTop();
     const std::optional<host::Rect> card = top ? top->CardRect() : std::nullopt;
     if (!card) return;
     host::Layout::Flush();  // the bubble takes the height of the new text
