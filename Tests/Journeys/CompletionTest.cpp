@@ -374,7 +374,19 @@ TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
     PlaceOneAnswer();
     choose("BtnClose");
     EXPECT_EQ(FilledCount(), 1);
-    choose("BtnEasy");
+    // Starting over loses the tiles as surely as another level does.
+    ChooseDuringGame("BtnEasy");
+    EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Start this level over?");
+    game.Tap("PanelPopCommon/BtnCancel");
+    game.Wait(1);
+    game.Tap("PanelPopLevelChoose/BtnClose");
+    game.Wait(1);
+    EXPECT_EQ(FilledCount(), 1);
+    ChooseDuringGame("BtnEasy");
+    game.Tap("PanelPopCommon/BtnSure");
+    WaitForBoard();
+    EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 1");
     EXPECT_EQ(FilledCount(), 0);
 
     choose("BtnExpert");

@@ -76,14 +76,15 @@ void PanelPopLevelChoose::OnOpen() {
 }
 
 void PanelPopLevelChoose::OnLevelChange(GameLevel gameLevel) {
-    // The same difficulty during a game only starts the level over.
-    if (gameLevel != CurrentDifficulty() && HasBoardToLose()) return AskToLeaveBoard(gameLevel);
+    if (HasBoardToLose()) return AskToLeaveBoard(gameLevel);
     ChangeLevel(gameLevel);
 }
 
 void PanelPopLevelChoose::AskToLeaveBoard(GameLevel gameLevel) {
     PanelPopCommonData question;
-    question.ContentLocalizationText = GLanguageKey::game_change_level_confirm;
+    // A board in play is open only from the game screen, where the difficulty being played starts it over.
+    question.ContentLocalizationText =
+        gameLevel == CurrentDifficulty() ? GLanguageKey::game_restart_confirm : GLanguageKey::game_change_level_confirm;
     question.SureLocalizationText = GLanguageKey::common_yes;
     question.CancelLocalizationText = GLanguageKey::common_no;
     question.BtnAxis = PanelPopCommonData::Axis::Horizontal;

@@ -36,7 +36,7 @@ private:
 
     void OnInit() override;
     void OnOpen() override;
-    /// Lets the player keep a board with tiles on it, which the choice would replace.
+    /// Lets the player keep a board with tiles on it, which the choice would replace or start over.
     void AskToLeaveBoard(GameLevel gameLevel);
     void ChangeLevel(GameLevel gameLevel);
 
