@@ -72,8 +72,11 @@ void Http::SetOffline(bool offline) {
     AppStatic<Connectivity>().offline = offline;
 }
 
+// A line break or a NUL would end the line early; the other control characters, tab aside, are no part of a header
+// either, and a strict server or proxy refuses the whole request for them.
 bool Http::FitsInHeader(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    return std::ranges::none_of(
+        text, [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; });
 }
 
 Http::Reachability Http::NetworkReachability() {

@@ -86,8 +86,8 @@ enum class Reachability { NotReachable = 0, CarrierData = 1, LocalNetwork = 2 };
 /// A desktop machine reaches at least itself, so this is LocalNetwork unless the client was switched offline.
 Reachability NetworkReachability();
 
-/// Whether a header's name or value can be sent: a line break or a NUL would end its line early, and a request that
-/// holds one is refused.
+/// Whether a header's name or value can be sent: it holds no control character but tab. A request that holds one is
+/// refused.
 bool FitsInHeader(std::string_view text);
 
 /// The standard name, such as "Not Found"; empty for a status that has none.

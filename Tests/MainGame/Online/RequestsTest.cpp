@@ -151,12 +151,16 @@ TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
         return lists.empty() ? "no list" : lists.back().Header("X-KVX-SESSION-TOKEN");
     };
 
-    Server().Fail("/api/user/register", ServerReply::Json({{"token", broken}}));
+    // A line break would split the header, and a strict server refuses any other control character.
+    for (const std::string& unsendable : {broken, std::string("5_abc\x01"), std::string("5_abc\x7f")}) {
+        SCOPED_TRACE(testing::PrintToString(unsendable));
+        Server().Fail("/api/user/register", ServerReply::Json({{"token", unsendable}}));
+        listEvents();
+        EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
+        Restart();
+    }
     listEvents();
-    EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
-    Restart();
-    listEvents();
-    EXPECT_EQ(Requests("/api/user/register").size(), 2u);
+    EXPECT_EQ(Requests("/api/user/register").size(), 4u);
     const std::string token = StatusUtil::AccountToken.Get();
     EXPECT_NE(token, "");
     EXPECT_EQ(sessionOfLastList(), token);
@@ -166,7 +170,7 @@ TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
     StatusUtil::AccountToken.Set(broken);
     Restart();
     listEvents();
-    EXPECT_EQ(Requests("/api/user/register").size(), 3u);
+    EXPECT_EQ(Requests("/api/user/register").size(), 5u);
     EXPECT_EQ(sessionOfLastList(), StatusUtil::AccountToken.Get());
     EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
 }
