@@ -119,18 +119,27 @@ void LogEventLevelClear(const GameLevelInfo& level, int seconds) {
     }
 }
 
-// The counters are raised only after the completion animation, so they don't hold this level yet.
-void LogMilestone(std::string_view family, int completedBefore) {
-    const std::string name = fmt::format("{}_clear_{}", family, completedBefore + 1);
-    if (Key::IsListed(Key::AllKeys, name)) AnalyticService::Instance().LogEvent(name);
+// Each milestone from the counter's value before this level up to the one it is about to take.
+void LogMilestones(std::string_view family, int before, int after) {
+    for (int reached = before + 1; reached <= after; ++reached) {
+        const std::string name = fmt::format("{}_clear_{}", family, reached);
+        if (Key::IsListed(Key::AllKeys, name)) AnalyticService::Instance().LogEvent(name);
+    }
 }
 
-void LogMilestones(GameType ladder) {
+// The counters are raised only after the completion animation, so they don't hold this level yet. A ladder moves on
+// to the place after the level solved, which a chosen difficulty may have taken from a few places ahead, so a
+// milestone that it passes over is logged as well.
+void LogMilestones(const GameLevelInfo& level) {
     const bool tutorialDone = StatusUtil::ClassicGameIndex.Get() > 1;
     if (!tutorialDone) return;
-    LogMilestone("stage", LevelManager::Instance().GetTotalGameCompleteCount());
-    if (ladder == GameType::Relax) LogMilestone("relax", StatusUtil::RelaxGameCount.Get());
-    if (ladder == GameType::Challenge) LogMilestone("challenge", StatusUtil::ChallengeGameCount.Get());
+    const int completed = LevelManager::Instance().GetTotalGameCompleteCount();
+    LogMilestones("stage", completed, completed + 1);
+    const auto logLadder = [&level](std::string_view family, int count) {
+        LogMilestones(family, count, std::max(count, level.gameLevelIndex + 1));
+    };
+    if (level.gameType == GameType::Relax) logLadder("relax", StatusUtil::RelaxGameCount.Get());
+    if (level.gameType == GameType::Challenge) logLadder("challenge", StatusUtil::ChallengeGameCount.Get());
 }
 
 const char* WayName(ItemWay way) {
@@ -225,7 +234,7 @@ void AnalyticManager::OnGameComplete(const GEvent_Game_Complete& event) {
     FoldIntoAverage(level.GetGameLevel(), event.GamePlayTime);
 
     if (level.gameMode == GameMode::Event) LogEventLevelClear(level, event.GamePlayTime);
-    LogMilestones(level.gameType);
+    LogMilestones(level);
 }
 
 void AnalyticManager::OnCompletePanelClose(const GEvent_Game_Complete_Panel_Close&) {

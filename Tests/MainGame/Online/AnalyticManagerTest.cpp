@@ -95,6 +95,37 @@ TEST_F(AnalyticManagerTest, MilestonesBeginAfterTheTutorial) {
     EXPECT_EQ(milestones, (Texts{"stage_clear_10", "relax_clear_5"}));
 }
 
+// A chosen difficulty deals a ladder level from a few places ahead, and solving it moves the ladder past them.
+TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnce) {
+    StatusUtil::ClassicGameIndex.Set(2);
+    StatusUtil::ClassicGameEasyCount.Set(20);
+    const struct {
+        GameType ladder;
+        int count, place;
+        Texts milestones;
+    } cases[] = {
+        {GameType::Relax, 4, 4, {"relax_clear_5"}},
+        {GameType::Relax, 12, 14, {"relax_clear_15"}},
+        {GameType::Challenge, 7, 9, {"challenge_clear_9", "challenge_clear_10"}},
+        {GameType::Relax, 20, 3, {}},
+        {GameType::Challenge, 10, 12, {}},
+    };
+    for (const auto& [ladder, count, place, milestones] : cases) {
+        SCOPED_TRACE(testing::Message() << count << " to " << place);
+        StatusUtil::RelaxGameCount.Set(count);
+        StatusUtil::ChallengeGameCount.Set(count);
+        const size_t before = Journaled("engine", "call", "event").size();
+        StartClassic(ladder, place);
+        Send<GEvent_Game_Complete>();
+        Texts logged;
+        const auto events = Journaled("engine", "call", "event");
+        for (size_t i = before; i < events.size(); ++i) {
+            if (events[i]["params"].is_null()) logged.push_back(events[i]["name"]);
+        }
+        EXPECT_EQ(logged, milestones);
+    }
+}
+
 TEST_F(AnalyticManagerTest, ItemsAndRatingsAreReportedOnceALevelWasPlayed) {
     const auto sendAll = [] {
         Send(GEvent_Item_Info_Update{ItemType::Hint, 1, ItemWay::WatchRV});
