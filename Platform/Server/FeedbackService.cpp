@@ -8,6 +8,7 @@
 #include "Host/Base/Strings.h"
 #include "Host/Runtime/Settings.h"
 #include "Host/Runtime/Time.h"
+#include "Platform/Server/BoundedFolder.h"
 #include "Platform/Server/SealedToken.h"
 #include "Platform/ServiceData.h"
 
@@ -46,6 +47,15 @@ std::optional<ServerReply> RefusedAsTooLarge(std::string_view what, size_t bytes
     return ServerReply{413, fmt::format("{} is larger than the {} KB that this server keeps\n", what, limitKb)};
 }
 
+/// `kept` once the file is written, or the refusal of a full folder, which keeps nothing of it. Each item has its own
+/// limit, but a local program could otherwise fill the disk with many of them.
+ServerReply KeptOrRefused(BoundedFolder& folder, const std::string& name, std::string_view bytes, ServerReply kept) {
+    const uint64_t limitMb = std::max(host::Settings::Int("services.local_total_limit_mb"), 0);
+    if (folder.Write(name, bytes, limitMb << 20)) return kept;
+    return {507,
+            fmt::format("This server keeps no more than {} MB of feedback and pictures, and it is full\n", limitMb)};
+}
+
 bool IsDigestOf(const std::string& digest, const std::string& text) {
     return SealedToken::SameSecret(digest, host::Md5Hex(text));
 }
@@ -65,7 +75,7 @@ ServerReply IssueToken(const ServerRequest& request) {
                                 {"date_expired", fmt::format("{:%F %T}", fmt::gmtime(std::time_t{expiry}))}}}});
 }
 
-ServerReply KeepAttachment(const ServerRequest& request, const std::string& root) {
+ServerReply KeepAttachment(const ServerRequest& request, BoundedFolder& folder, const std::string& root) {
     const std::string token = request.Field("token");
     const auto expiry = host::ParseNumber<int64_t>(SealedToken::Open(UploadPurpose, token).value_or(""));
     if (!expiry || *expiry < Now() || !IsDigestOf(request.Field("md5"), Salted(token))) return ServerReply::Forbidden();
@@ -76,8 +86,7 @@ ServerReply KeepAttachment(const ServerRequest& request, const std::string& root
     }
 
     const std::string name = fmt::format("{}{}{}", AttachmentPrefix, ServiceData::RandomHex(), KindOf(bytes).extension);
-    host::WriteFileAtomically(Folder() / name, bytes);
-    return ServerReply::Json({{"data", {{"url", root + AttachmentPath + name}}}});
+    return KeptOrRefused(folder, name, bytes, ServerReply::Json({{"data", {{"url", root + AttachmentPath + name}}}}));
 }
 
 ServerReply ShowAttachment(const ServerRequest& request) {
@@ -87,7 +96,7 @@ ServerReply ShowAttachment(const ServerRequest& request) {
     return bytes ? ServerReply{200, *bytes, std::string(KindOf(*bytes).mediaType)} : ServerReply::NotFound();
 }
 
-ServerReply KeepFeedback(const ServerRequest& request) {
+ServerReply KeepFeedback(const ServerRequest& request, BoundedFolder& folder) {
     if (auto refusal = RefusedAsTooLarge("The feedback", request.body.size(), "services.local_feedback_limit_kb")) {
         return *refusal;
     }
@@ -102,18 +111,24 @@ ServerReply KeepFeedback(const ServerRequest& request) {
     feedback->erase("signature");
     const std::string name =
         fmt::format("feedback-{:%Y%m%d-%H%M%S}-{:.8}.json", fmt::gmtime(std::time_t{Now()}), ServiceData::RandomHex());
-    host::WriteFileAtomically(Folder() / name, host::DumpJson(*feedback, 2));
-    return ServerReply::Json({{"ret", 200}, {"msg", "ok"}});
+    // On one line, as an indent would multiply the size of deeply nested arrays. A number may still come out longer
+    // than it came ("1e15" is written out in full), and then the text is kept as it came, signature and all.
+    std::string text = host::DumpJson(*feedback);
+    if (text.size() > request.body.size()) text = request.body;
+    return KeptOrRefused(folder, name, text, ServerReply::Json({{"ret", 200}, {"msg", "ok"}}));
 }
 
 }  // namespace
 
 void AddRoutes(LocalServer& server) {
+    auto folder = std::make_shared<BoundedFolder>(Folder());
     server.Route("POST", "/api/v1/token", IssueToken);
-    server.Route("POST", "/api/v1/uploadFeedBackFile",
-                 [&server](const ServerRequest& request) { return KeepAttachment(request, server.Root()); });
+    server.Route("POST", "/api/v1/uploadFeedBackFile", [&server, folder](const ServerRequest& request) {
+        return KeepAttachment(request, *folder, server.Root());
+    });
     server.Route("GET", std::string(AttachmentPath) + '*', ShowAttachment);
-    server.Route("POST", "/api/v2/feedbackinsert", KeepFeedback);
+    server.Route("POST", "/api/v2/feedbackinsert",
+                 [folder](const ServerRequest& request) { return KeepFeedback(request, *folder); });
 }
 
 std::filesystem::path Folder() {

@@ -9,10 +9,12 @@
 #include "Host/Net/Http.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Screen.h"
+#include "Host/Runtime/Settings.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/UI/UI.h"
 #include "Platform/Device/DeviceHelper.h"
+#include "Platform/Server/BoundedFolder.h"
 #include "Platform/Server/FeedbackService.h"
 #include "Tests/Journeys/GameTest.h"
 
@@ -215,6 +217,35 @@ TEST_F(FeedbackJourneyTest, RefusalsKeepTheFormAndOneLostPictureDoesNotStopIt) {
     host::Http::SetOffline(false);
 
     fs::remove(Attach(wide));
+    Submit();
+    ExpectSentWith({wide, tall});
+}
+
+// The local server keeps only so much in all, and the form shows its refusal, of a picture or of the message, as any
+// other.
+TEST_F(FeedbackJourneyTest, AFullFeedbackFolderIsAFailedSubmissionThatKeepsNothing) {
+    const auto submitAndFail = [&] {
+        game.Tap("BtnSubmit");
+        game.Until([&] { return !game.Has("PanelPopLoading"); }, "the refusal");
+        ExpectFailedAndKept();
+        EXPECT_TRUE(Received().empty());
+    };
+    OpenAndFillForm();
+    host::Settings::Override("services.local_total_limit_mb", int64_t{0});
+    submitAndFail();
+    EXPECT_FALSE(fs::exists(platform::FeedbackService::Folder()));
+
+    // Room for the two pictures and not for the message.
+    host::Settings::Override("services.local_total_limit_mb", int64_t{1});
+    const fs::path filler = platform::FeedbackService::Folder() / "filler";
+    const uint64_t pictures =
+        platform::BoundedFolder::Footprint(wide.size()) + platform::BoundedFolder::Footprint(tall.size());
+    host::WriteFileAtomically(filler, std::string((1 << 20) - pictures, 'x'));
+    submitAndFail();
+    const auto kept = fs::directory_iterator(platform::FeedbackService::Folder());
+    EXPECT_EQ(std::distance(begin(kept), end(kept)), 3) << "the filler and the pictures";
+
+    fs::remove(filler);
     Submit();
     ExpectSentWith({wide, tall});
 }

@@ -55,12 +55,12 @@ protected:
         return Post("/api/v1/token",
                     HttpBody::Form({{"uid", "u"}, {"signature", Md5Hex("u" + key + "p")}, {"pkg", "p"}}));
     }
+    static HttpBody UploadBody(const std::string& token, const std::string& salt, const std::string& bytes) {
+        return HttpBody::Multipart({{"file", bytes, "../../x.html"}, {"token", token}, {"md5", Md5Hex(token + salt)}});
+    }
     host::HttpResponse Upload(const std::string& token, const std::string& salt, const std::string& bytes = "<b>",
                               host::HttpFields headers = {}) {
-        return Post(
-            "/api/v1/uploadFeedBackFile",
-            HttpBody::Multipart({{"file", bytes, "../../x.html"}, {"token", token}, {"md5", Md5Hex(token + salt)}}),
-            std::move(headers));
+        return Post("/api/v1/uploadFeedBackFile", UploadBody(token, salt, bytes), std::move(headers));
     }
     std::string UploadToken() { return JsonOf(AskForUploadToken(sumlace::GameConfig::SigningKey()))["data"]["token"]; }
     host::HttpResponse SendFeedback(const std::string& content) {
@@ -213,6 +213,64 @@ TEST_F(LocalServerTest, APictureOrFeedbackOverItsLimitIsRefusedAndNothingOfItIsK
     EXPECT_EQ(Upload(token, MD5_Key(), std::string(1024, 'x')).status, 200);
     EXPECT_EQ(SendFeedback("short").status, 200);
     EXPECT_EQ(StoredFiles(), stored + 2);
+}
+
+// Each item fits its own limit, so one local program could otherwise fill the disk, and requests that race each other
+// must not pass the total together.
+TEST_F(LocalServerTest, AllThatIsKeptStaysWithinItsTotalAndWhatIsRefusedIsNotKept) {
+    host::Settings::Override("services.local_total_limit_mb", int64_t{1});
+    const std::string token = UploadToken();
+    const std::string quarter(256 << 10, 'x');
+    std::list<host::HttpTransfer> uploads;
+    for (int i = 0; i < 8; ++i) {
+        uploads.emplace_back(host::HttpRequest{
+            host::HttpMethod::Post, Url("/api/v1/uploadFeedBackFile"), {}, UploadBody(token, MD5_Key(), quarter)});
+    }
+    runtime->AdvanceUntil([&] { return std::ranges::all_of(uploads, &host::HttpTransfer::IsDone); });
+    std::map<int, int> statuses;
+    for (const host::HttpTransfer& upload : uploads) ++statuses[upload.Response().status];
+    EXPECT_EQ(statuses, (std::map<int, int>{{200, 4}, {507, 4}}));
+    EXPECT_EQ(StoredFiles(), 4u);
+
+    const host::HttpResponse full = SendFeedback("no room");
+    EXPECT_EQ(full.status, 507);
+    EXPECT_EQ(full.body, "This server keeps no more than 1 MB of feedback and pictures, and it is full\n");
+    EXPECT_EQ(StoredFiles(), 4u);
+
+    // The player makes room; the smallest file takes a whole block, and a file may fill the total exactly.
+    std::filesystem::remove(std::filesystem::directory_iterator(FeedbackService::Folder())->path());
+    EXPECT_EQ(SendFeedback("room again").status, 200);
+    EXPECT_EQ(Upload(token, MD5_Key(), std::string(252 << 10, 'x')).status, 200);
+    EXPECT_EQ(Upload(token, MD5_Key(), "x").status, 507);
+    EXPECT_EQ(StoredFiles(), 5u);
+
+    // What is on disk counts, not what this run has written.
+    Restart();
+    host::Settings::Override("services.local_total_limit_mb", int64_t{1});
+    EXPECT_EQ(SendFeedback("still no room").status, 507);
+    host::Settings::Override("services.local_total_limit_mb", int64_t{2});
+    EXPECT_EQ(SendFeedback("a larger total").status, 200);
+    EXPECT_EQ(StoredFiles(), 6u);
+}
+
+// Written again with an indent, 64 KB of nested arrays took 4 MB, and a number may be written out longer than it came.
+TEST_F(LocalServerTest, AFeedbackIsKeptNoLargerThanItCame) {
+    std::string nested = std::string(60, '[') + '0';
+    for (int i = 0; i < 20'000; ++i) nested += ",0";
+    nested += std::string(60, ']');
+    std::string numbers = "[1e15";
+    for (int i = 0; i < 10'000; ++i) numbers += ",1e15";
+    numbers += ']';
+
+    for (const std::string& content : {nested, numbers}) {
+        std::filesystem::remove_all(FeedbackService::Folder());
+        const std::string body =
+            fmt::format(R"({{"time":5,"content":{},"signature":"{}"}})", content, Md5Hex("5" + MD5_Key()));
+        ASSERT_EQ(Post("/api/v2/feedbackinsert", HttpBody::JsonText(body)).status, 200);
+        const std::filesystem::path kept = std::filesystem::directory_iterator(FeedbackService::Folder())->path();
+        EXPECT_LE(std::filesystem::file_size(kept), body.size());
+        EXPECT_EQ(host::ParseJson(host::ReadFile(kept).value()).value()["content"], host::ParseJson(content));
+    }
 }
 
 TEST_F(LocalServerTest, APortInUseIsNeverSharedAndTheHostMustNameThePortInUse) {

@@ -15,7 +15,7 @@ namespace {
 // a token would stop those requests for good, as a kept token is never renewed; so it counts as none, also when an
 // older build has saved it.
 bool IsUsable(const std::string& token) {
-    return !token.empty() && host::Http::FitsInHeader(token);
+    return !token.empty() && token.size() <= NetInfoService::LongestToken && host::Http::FitsInHeader(token);
 }
 
 }  // namespace

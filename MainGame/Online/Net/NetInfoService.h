@@ -25,6 +25,10 @@ public:
     /// Registers, saves the token and answers with the saved one.
     void RequestToken(TokenAction onComplete);
 
+    /// The longest token that is kept. A real one is a few dozen characters; this one, in its header, still leaves
+    /// room under the 8 KB to which servers commonly limit a request's header line, and it keeps the save file small.
+    static constexpr size_t LongestToken = 4096;
+
     /// The player's user id: the part of a token before its first "_".
     static std::string UserIdOf(const std::string& token) { return token.substr(0, token.find('_')); }
 

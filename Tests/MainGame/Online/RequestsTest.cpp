@@ -138,9 +138,12 @@ TEST_F(RequestsTest, CallersShareOneRegistrationWhoseTokenLastsAcrossRuns) {
 }
 
 // The token travels in a header of every later request. One that can't is no session: kept, it would block those
-// requests at every start, and since a kept token is never renewed, for good.
+// requests at every start, and since a kept token is never renewed, for good. Nor can a server's header line hold
+// megabytes, and the save file that holds them is written again at every save.
 TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
     const std::string broken = "5_abc\r\nX-Evil: 1";
+    const std::string longest = "5_" + std::string(NetInfoService::LongestToken - 2, 'a');
+    const std::string tooLong = longest + 'a';
     const auto listEvents = [this] {
         StatusUtil::ListEventInfo.Set({});
         EventService::Instance().Init();
@@ -152,27 +155,39 @@ TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
     };
 
     // A line break would split the header, and a strict server refuses any other control character.
-    for (const std::string& unsendable : {broken, std::string("5_abc\x01"), std::string("5_abc\x7f")}) {
-        SCOPED_TRACE(testing::PrintToString(unsendable));
+    for (const std::string& unsendable :
+         {broken, std::string("5_abc\x01"), std::string("5_abc\x7f"), tooLong, tooLong + std::string(20 << 20, 'a')}) {
+        SCOPED_TRACE(fmt::format("{}, {} bytes", testing::PrintToString(unsendable.substr(0, 20)), unsendable.size()));
         Server().Fail("/api/user/register", ServerReply::Json({{"token", unsendable}}));
         listEvents();
         EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
         Restart();
     }
     listEvents();
-    EXPECT_EQ(Requests("/api/user/register").size(), 4u);
+    EXPECT_EQ(Requests("/api/user/register").size(), 6u);
     const std::string token = StatusUtil::AccountToken.Get();
     EXPECT_NE(token, "");
     EXPECT_EQ(sessionOfLastList(), token);
     EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
 
-    // As an older build may have kept it.
-    StatusUtil::AccountToken.Set(broken);
-    Restart();
+    // As an older build, or a hand-edited save, may have kept it.
+    for (const std::string& kept : {broken, tooLong}) {
+        SCOPED_TRACE(testing::PrintToString(kept.substr(0, 20)));
+        StatusUtil::AccountToken.Set(kept);
+        Restart();
+        const size_t registrations = Requests("/api/user/register").size();
+        listEvents();
+        EXPECT_EQ(Requests("/api/user/register").size(), registrations + 1);
+        EXPECT_EQ(sessionOfLastList(), StatusUtil::AccountToken.Get());
+        EXPECT_LT(StatusUtil::AccountToken.Get().size(), 100u);
+        EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
+    }
+
+    Server().Fail("/api/user/register", ServerReply::Json({{"token", longest}}));
+    StatusUtil::AccountToken.Set("");
     listEvents();
-    EXPECT_EQ(Requests("/api/user/register").size(), 5u);
-    EXPECT_EQ(sessionOfLastList(), StatusUtil::AccountToken.Get());
-    EXPECT_EQ(StatusUtil::ListEventInfo.Get().size(), 1u);
+    EXPECT_EQ(StatusUtil::AccountToken.Get(), longest);
+    EXPECT_EQ(sessionOfLastList(), longest);
 }
 
 }  // namespace
