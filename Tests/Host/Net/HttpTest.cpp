@@ -2,13 +2,12 @@
 #include <latch>
 #include <thread>
 
-#include <httplib.h>
-
 #include "Host/Net/Http.h"
 #include "Host/Net/HttpHop.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/Serving.h"
 
 namespace host {
 namespace {
@@ -16,26 +15,6 @@ namespace {
 using Failure = HttpResponse::Failure;
 using httplib::Request;
 using httplib::Response;
-
-/// Serves on loopback from the moment it is made. Add the routes first.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server) : _server(server), port(server.bind_to_any_port("127.0.0.1")) {
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() {
-        _server.stop();
-        _thread.join();
-    }
-
-private:
-    httplib::Server& _server;
-    std::thread _thread;
-
-public:
-    const int port;
-};
 
 class HttpTest : public HostTest {
 protected:
