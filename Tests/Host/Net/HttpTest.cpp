@@ -175,6 +175,31 @@ TEST_F(HttpTest, ARedirectTakesTheOwnHeadersAndBodyNoFurtherThanTheirOrigin) {
     }
 }
 
+// Nobody sees a redirect's own page, so the next leg goes ahead after a little of it. This page stops short of its
+// stated length, and comes no further until the redirect has been followed: a client that waited for all of it would
+// wait for a few seconds and then be cut off.
+TEST_F(HttpTest, ARedirectsOwnPageIsReadNoFurtherThanALittle) {
+    std::promise<void> followed;
+    server.Get("/endless", [gone = followed.get_future().share()](const Request&, Response& response) {
+        response.set_redirect("/followed");
+        response.set_content_provider(size_t{40} << 20, "text/html",
+                                      [gone](size_t offset, size_t, httplib::DataSink& sink) {
+                                          const std::string page(HttpHop::MaxPageBytes + 1, 'x');
+                                          if (offset == 0) return sink.write(page.data(), page.size());
+                                          gone.wait_for(std::chrono::seconds(5));
+                                          return false;
+                                      });
+    });
+    server.Get("/followed", [&](const Request&, Response& response) {
+        followed.set_value();
+        response.set_content("hello", "text/plain");
+    });
+    const HttpResponse response = Fetch({.url = Url("/endless")});
+    EXPECT_EQ(response.failure, Failure::None) << response.error << response.status;
+    EXPECT_EQ(response.body, "hello");
+    serving.reset();
+}
+
 TEST_F(HttpTest, ARedirectNeverLeavesTlsAndNeverLeavesTheWeb) {
     const struct {
         std::string from;
