@@ -117,7 +117,7 @@ bool CurlCall::FollowRedirect(HttpResponse& outcome) {
         outcome.error = next.refusal;
     } else if (++_redirects > MaxRedirects) {
         outcome.failure = Failure::Network;
-        outcome.error = "The server redirected the request too often";
+        outcome.error = fmt::format("The server redirected the request more than {} times", MaxRedirects);
     } else {
         _hop = *next.hop;
         curl_multi_remove_handle(_multi, Handle());

@@ -200,6 +200,27 @@ TEST_F(HttpTest, ARedirectsOwnPageIsReadNoFurtherThanALittle) {
     serving.reset();
 }
 
+// The caller is told why the chain of redirects ended there.
+TEST_F(HttpTest, ARefusedRedirectSaysWhy) {
+    server.Get("/loop", [](const Request&, Response& response) { response.set_redirect("/loop"); });
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {"/redirect?to=/a%01b", "a Location with a control character"},
+        {"/redirect?to=/a%09b", "a Location with a control character"},
+        {"/redirect?to=" + Url("/a%7Fb"), "a Location with a control character"},
+        {"/redirect?to=ftp://127.0.0.1:1/", "an address that is not http or https"},
+        {"/loop", "more than 10 times"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path);
+        const HttpResponse response = Fetch({.url = Url(path)});
+        EXPECT_FALSE(response.IsSuccess());
+        EXPECT_NE(response.error.find(why), std::string::npos) << response.error;
+    }
+}
+
 TEST_F(HttpTest, ARedirectNeverLeavesTlsAndNeverLeavesTheWeb) {
     const struct {
         std::string from;
