@@ -50,6 +50,24 @@ TEST_F(RequestsTest, NetworkToolTurnsEveryReplyIntoOneOutcome) {
     EXPECT_FALSE(Logged("s3cret"));
 }
 
+// A body that is not JSON may be anything, a megabyte of compressed bytes for one. The log shows how it starts.
+TEST_F(RequestsTest, TheLogShowsOnlyTheStartOfAReplyThatIsNotJson) {
+    std::string binary = "\x1f\x8b\x08";
+    for (int i = 0; std::ssize(binary) < 1 << 20; ++i) binary += char(i * 37);
+    Server().Fail("/any", {200, binary});
+    NetworkTool::SendGetRequest<NetworkTool::ResponseData>(Url("/any"), {});
+    NetworkUtil::SendGetRequest<NetworkUtil::ResponseData>(Url("/any"), {});
+    Settle();
+
+    const Texts lines = TakeLog(host::LogType::Info);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.ends_with("… (1048576 bytes)"); }), 2);
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 1000u);
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }))
+            << testing::PrintToString(line.substr(0, 100));
+    }
+}
+
 // The status that a chain of redirects ended on is not why it ended there.
 TEST_F(RequestsTest, NetworkToolLogsWhyARedirectWasNotFollowed) {
     httplib::Server redirecting;
