@@ -186,18 +186,18 @@ bool CurlCall::BrokeOffPage() const {
     return _pageBytes > HttpHop::MaxPageBytes;
 }
 
-bool CurlCall::Finish(CURLcode result) {
+CurlCall::Step CurlCall::Finish(CURLcode result) {
     if (result == CURLE_WRITE_ERROR && BrokeOffPage()) result = CURLE_OK;
     HttpResponse outcome{.failure = FailureOf(result), .status = Status(), .contentLength = ContentLength()};
     if (outcome.IsNetworkError()) {
         outcome.error = *_error ? _error : curl_easy_strerror(result);
     } else if (RedirectTarget()) {
-        if (FollowRedirect(outcome)) return false;
+        if (FollowRedirect(outcome)) return Step::Redirected;
     } else if (outcome.IsHttpError()) {
         outcome.error = Trim(fmt::format("HTTP {} {}", outcome.status, Http::StatusName(outcome.status)));
     }
     _exchange->End(std::move(outcome));
-    return true;
+    return Step::Ended;
 }
 
 }  // namespace host

@@ -19,8 +19,9 @@ public:
 
     CURL* Handle() const { return _easy.get(); }
     HttpExchange& Exchange() const { return *_exchange; }
-    /// Ends the exchange, or sends it on to where a redirect points. Returns whether it has ended.
-    bool Finish(CURLcode result);
+    enum class Step { Ended, Redirected };
+    /// Ends the exchange, or sends it on to where a redirect points.
+    Step Finish(CURLcode result);
 
 private:
     template <class Value>
