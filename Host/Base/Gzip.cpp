@@ -31,7 +31,7 @@ std::string Pump(z_stream& stream, int (*step)(z_stream*, int), int flush, std::
 
 }  // namespace
 
-static_assert(GzipSmallest == Z_BEST_COMPRESSION);
+static_assert(GzipSmallestOutput == Z_BEST_COMPRESSION);
 
 std::string Gzip(std::string_view bytes, int level) {
     z_stream stream{};

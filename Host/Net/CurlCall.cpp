@@ -73,6 +73,7 @@ void CurlCall::SetLimits() {
 }
 
 bool CurlCall::Start() {
+    _pageBytes = 0;
     Set(CURLOPT_URL, _hop.url.c_str());
     // libcurl would time each leg afresh, and a chain of redirects could then take many times the time given.
     const auto left =
@@ -116,7 +117,7 @@ bool CurlCall::FollowRedirect(HttpResponse& outcome) {
         outcome.error = next.refusal;
     } else if (++_redirects > MaxRedirects) {
         outcome.failure = Failure::Network;
-        outcome.error = "The server redirected the request too often";
+        outcome.error = fmt::format("The server redirected the request more than {} times", MaxRedirects);
     } else {
         _hop = *next.hop;
         curl_multi_remove_handle(_multi, Handle());
@@ -133,18 +134,34 @@ int CurlCall::Status() const {
     return int(status);
 }
 
-// Known from the headers on, so also while the body arrives; libcurl gives the address itself only at the end.
-bool CurlCall::IsRedirecting() const {
+// Known from the headers on, so also while the body arrives.
+const char* CurlCall::Location() const {
     curl_header* location = nullptr;
-    return HttpHop::IsRedirect(Status()) &&
-           curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK && *location->value;
+    const bool found = HttpHop::IsRedirect(Status()) &&
+                       curl_easy_header(Handle(), "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK &&
+                       *location->value;
+    return found ? location->value : nullptr;
 }
 
-// libcurl makes the address absolute.
+bool CurlCall::IsRedirecting() const {
+    return Location() != nullptr;
+}
+
+// Made absolute here as libcurl would, since libcurl gives its own answer only when the whole page has come. A Location
+// that can't be read goes on as it came, for the hop to refuse.
 std::optional<std::string> CurlCall::RedirectTarget() const {
-    const char* target = nullptr;
-    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
-    return target && HttpHop::IsRedirect(Status()) ? std::optional<std::string>(target) : std::nullopt;
+    const char* location = Location();
+    if (!location) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    char* target = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, _hop.url.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_URL, location, CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_URL, &target, 0) != CURLUE_OK) {
+        return location;
+    }
+    std::string absolute = target;
+    curl_free(target);
+    return absolute;
 }
 
 std::optional<int64_t> CurlCall::ContentLength() const {
@@ -154,23 +171,33 @@ std::optional<int64_t> CurlCall::ContentLength() const {
 }
 
 size_t CurlCall::OnData(char* data, size_t size, size_t count, void* call) {
-    const auto& self = *static_cast<CurlCall*>(call);
-    // A redirect's own body, often a page that says where to go, is nobody's reply.
-    if (self.IsRedirecting()) return size * count;
-    return self._exchange->Receive({data, size * count}, self.ContentLength()) ? size * count : CURL_WRITEFUNC_ERROR;
+    auto& self = *static_cast<CurlCall*>(call);
+    const size_t bytes = size * count;
+    // A redirect's own body, often a page that says where to go, is nobody's reply. Past a little of it the leg breaks
+    // off, and the redirect is followed all the same.
+    if (self.IsRedirecting()) {
+        self._pageBytes += int64_t(bytes);
+        return self.BrokeOffPage() ? CURL_WRITEFUNC_ERROR : bytes;
+    }
+    return self._exchange->Receive({data, bytes}, self.ContentLength()) ? bytes : CURL_WRITEFUNC_ERROR;
 }
 
-bool CurlCall::Finish(CURLcode result) {
+bool CurlCall::BrokeOffPage() const {
+    return _pageBytes > HttpHop::MaxPageBytes;
+}
+
+CurlCall::Step CurlCall::Finish(CURLcode result) {
+    if (result == CURLE_WRITE_ERROR && BrokeOffPage()) result = CURLE_OK;
     HttpResponse outcome{.failure = FailureOf(result), .status = Status(), .contentLength = ContentLength()};
     if (outcome.IsNetworkError()) {
         outcome.error = *_error ? _error : curl_easy_strerror(result);
     } else if (RedirectTarget()) {
-        if (FollowRedirect(outcome)) return false;
+        if (FollowRedirect(outcome)) return Step::Redirected;
     } else if (outcome.IsHttpError()) {
         outcome.error = Trim(fmt::format("HTTP {} {}", outcome.status, Http::StatusName(outcome.status)));
     }
     _exchange->End(std::move(outcome));
-    return true;
+    return Step::Ended;
 }
 
 }  // namespace host

@@ -19,8 +19,9 @@ public:
 
     CURL* Handle() const { return _easy.get(); }
     HttpExchange& Exchange() const { return *_exchange; }
-    /// Ends the exchange, or sends it on to where a redirect points. Returns whether it has ended.
-    bool Finish(CURLcode result);
+    enum class Step { Ended, Redirected };
+    /// Ends the exchange, or sends it on to where a redirect points.
+    Step Finish(CURLcode result);
 
 private:
     template <class Value>
@@ -33,10 +34,12 @@ private:
     void AddHeaderLine(const std::string& line);
     bool FollowRedirect(HttpResponse& outcome);
     int Status() const;
+    const char* Location() const;
     bool IsRedirecting() const;
     std::optional<std::string> RedirectTarget() const;
     std::optional<int64_t> ContentLength() const;
     static size_t OnData(char* data, size_t size, size_t count, void* call);
+    bool BrokeOffPage() const;
 
     CURLM* _multi;
     std::shared_ptr<HttpExchange> _exchange;
@@ -44,6 +47,8 @@ private:
     /// For the whole exchange, all its redirects included.
     std::chrono::steady_clock::time_point _deadline;
     int _redirects = 0;
+    /// Of this leg's reply while it is a redirect.
+    int64_t _pageBytes = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> _headers{nullptr, curl_slist_free_all};
     char _error[CURL_ERROR_SIZE] = {};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};

@@ -17,7 +17,7 @@ struct Connectivity {
 };
 
 // Header values come from servers too, a session token for one.
-bool CouldEndItsLine(const std::pair<std::string, std::string>& header) {
+bool IsUnsendable(const std::pair<std::string, std::string>& header) {
     return !Http::FitsInHeader(header.first) || !Http::FitsInHeader(header.second);
 }
 
@@ -28,8 +28,8 @@ std::shared_ptr<HttpExchange> Begin(HttpRequest sent, std::function<void(const H
     const HttpRequest& request = exchange->Request();
     if (!Application::IsWebAddress(request.url)) {
         exchange->Fail(Failure::Refused, "The address is not http or https");
-    } else if (std::any_of(request.headers.begin(), request.headers.end(), CouldEndItsLine)) {
-        exchange->Fail(Failure::Refused, "A header holds a line break");
+    } else if (std::any_of(request.headers.begin(), request.headers.end(), IsUnsendable)) {
+        exchange->Fail(Failure::Refused, "A header holds a control character");
     } else if (AppStatic<Connectivity>().offline) {
         exchange->Fail(Failure::Network, "The network is not reachable");
     } else {

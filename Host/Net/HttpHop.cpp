@@ -1,5 +1,7 @@
 #include "Host/Net/HttpHop.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include "Host/Base/Strings.h"
@@ -39,6 +41,11 @@ HttpMethod MethodAfter(int status, HttpMethod method) {
     return method;
 }
 
+// libcurl hands on such a Location as it came, unparsed, so the checks below would give the wrong reason.
+bool HoldsControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
 HttpHop::Next Refused(std::string why) {
     return {.refusal = std::move(why)};
 }
@@ -50,6 +57,7 @@ bool HttpHop::IsRedirect(int status) {
 }
 
 HttpHop::Next HttpHop::Redirected(int status, const std::string& target) const {
+    if (HoldsControlCharacter(target)) return Refused("A redirect led to a Location with a control character");
     if (!Application::IsWebAddress(target)) return Refused("A redirect led to an address that is not http or https");
     const std::optional<Origin> from = OriginOf(url);
     const std::optional<Origin> to = OriginOf(target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@ struct HttpHop {
 
     /// The statuses that send a request elsewhere. Any other reply is the request's own.
     static bool IsRedirect(int status);
+    /// How much of a redirect's own page is read. Nobody sees it, and the next leg needn't wait for the rest.
+    static constexpr int64_t MaxPageBytes = 16 << 10;
 
     explicit HttpHop(const HttpRequest& request) : url(request.url), method(request.method) {}
 

@@ -73,7 +73,7 @@ void NetworkThread::Perform(CURLM* multi, std::list<Job>& jobs) {
     while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
         const auto job = std::find_if(jobs.begin(), jobs.end(),
                                       [&](const Job& job) { return job.call->Handle() == message->easy_handle; });
-        if (job->call->Finish(message->data.result)) jobs.erase(job);
+        if (job->call->Finish(message->data.result) == CurlCall::Step::Ended) jobs.erase(job);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace sumlace::Util {
 
 std::string Compress(std::string_view bytes) {
-    return host::Gzip(bytes, host::GzipSmallest);
+    return host::Gzip(bytes, host::GzipSmallestOutput);
 }
 
 std::string Decompress(std::string_view bytes) {

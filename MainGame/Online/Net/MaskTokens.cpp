@@ -1,5 +1,7 @@
 #include "MainGame/Online/Net/MaskTokens.h"
 
+#include <fmt/core.h>
+
 #include "Host/Base/Json.h"
 #include "Host/Base/Strings.h"
 
@@ -24,12 +26,24 @@ void MaskValues(host::Json& json) {
     }
 }
 
+// The first code points, each control character and each byte of no valid sequence as U+FFFD, and the whole length.
+std::string Excerpt(const std::string& text, size_t wholeSize) {
+    constexpr size_t Shown = 100;
+    // No code point takes more than four bytes.
+    std::u32string start = host::DecodeUtf8(std::string_view(text).substr(0, 4 * (Shown + 1))).substr(0, Shown + 1);
+    for (char32_t& c : start) {
+        if (c < U' ' || (c >= 0x7f && c < 0xa0)) c = U'\uFFFD';
+    }
+    if (start.size() <= Shown) return host::EncodeUtf8(start);
+    return fmt::format("{}… ({} bytes)", host::EncodeUtf8(start.substr(0, Shown)), wholeSize);
+}
+
 }  // namespace
 
 std::string MaskTokens(const std::string& body) {
     std::optional<host::Json> json = host::ParseJson(body);
-    // In a broken body there is no telling where a token ends.
-    if (!json) return MaskAfter(body, "token");
+    // In a broken body there is no telling where a token ends, nor whether the rest is text at all.
+    if (!json) return Excerpt(MaskAfter(body, "token"), body.size());
     MaskValues(*json);
     return host::DumpJson(*json);
 }

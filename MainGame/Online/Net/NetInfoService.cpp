@@ -11,9 +11,9 @@
 namespace sumlace {
 namespace {
 
-// Every session request carries the token in a header, and the client refuses a header with a line break. Kept, such
-// a token would stop those requests for good, as a kept token is never renewed; so it counts as none, also when an
-// older build has saved it.
+// Every session request carries the token in a header, and the client refuses a header with a control character.
+// Kept, such a token would stop those requests for good, as a kept token is never renewed; so it counts as none, also
+// when an older build has saved it.
 bool IsUsable(const std::string& token) {
     return !token.empty() && token.size() <= NetInfoService::LongestToken && host::Http::FitsInHeader(token);
 }

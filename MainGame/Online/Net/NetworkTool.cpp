@@ -48,7 +48,9 @@ bool detail::ReadReply(const host::HttpResponse& response, ResponseData& record)
     // A refusal stands whatever becomes of its body.
     if (response.IsHttpError() && response.failure != host::HttpResponse::Failure::Refused) {
         record.code = response.status;
-        Debug("Request Failed ", CompactStatusName(response.status));
+        // The status alone would hide why a reply failed after it, such as a chain of redirects that went on too long.
+        const std::string cause = response.IsNetworkError() ? "：" + response.error : "";
+        Debug("Request Failed ", CompactStatusName(response.status) + cause);
         return true;
     }
     try {

@@ -2,13 +2,12 @@
 #include <latch>
 #include <thread>
 
-#include <httplib.h>
-
 #include "Host/Net/Http.h"
 #include "Host/Net/HttpHop.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/Serving.h"
 
 namespace host {
 namespace {
@@ -16,26 +15,6 @@ namespace {
 using Failure = HttpResponse::Failure;
 using httplib::Request;
 using httplib::Response;
-
-/// Serves on loopback from the moment it is made. Add the routes first.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server) : _server(server), port(server.bind_to_any_port("127.0.0.1")) {
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() {
-        _server.stop();
-        _thread.join();
-    }
-
-private:
-    httplib::Server& _server;
-    std::thread _thread;
-
-public:
-    const int port;
-};
 
 class HttpTest : public HostTest {
 protected:
@@ -193,6 +172,52 @@ TEST_F(HttpTest, ARedirectTakesTheOwnHeadersAndBodyNoFurtherThanTheirOrigin) {
         if (response.IsSuccess()) {
             EXPECT_EQ(response.body, "echo");
         }
+    }
+}
+
+// Nobody sees a redirect's own page, so the next leg goes ahead after a little of it. This page stops short of its
+// stated length, and comes no further until the redirect has been followed: a client that waited for all of it would
+// wait for a few seconds and then be cut off.
+TEST_F(HttpTest, ARedirectsOwnPageIsReadNoFurtherThanALittle) {
+    std::promise<void> followed;
+    server.Get("/endless", [gone = followed.get_future().share()](const Request&, Response& response) {
+        response.set_redirect("/followed");
+        response.set_content_provider(size_t{40} << 20, "text/html",
+                                      [gone](size_t offset, size_t, httplib::DataSink& sink) {
+                                          const std::string page(HttpHop::MaxPageBytes + 1, 'x');
+                                          if (offset == 0) return sink.write(page.data(), page.size());
+                                          gone.wait_for(std::chrono::seconds(5));
+                                          return false;
+                                      });
+    });
+    server.Get("/followed", [&](const Request&, Response& response) {
+        followed.set_value();
+        response.set_content("hello", "text/plain");
+    });
+    const HttpResponse response = Fetch({.url = Url("/endless")});
+    EXPECT_EQ(response.failure, Failure::None) << response.error << response.status;
+    EXPECT_EQ(response.body, "hello");
+    serving.reset();
+}
+
+// The caller is told why the chain of redirects ended there.
+TEST_F(HttpTest, ARefusedRedirectSaysWhy) {
+    server.Get("/loop", [](const Request&, Response& response) { response.set_redirect("/loop"); });
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {"/redirect?to=/a%01b", "a Location with a control character"},
+        {"/redirect?to=/a%09b", "a Location with a control character"},
+        {"/redirect?to=" + Url("/a%7Fb"), "a Location with a control character"},
+        {"/redirect?to=ftp://127.0.0.1:1/", "an address that is not http or https"},
+        {"/loop", "more than 10 times"},
+    };
+    for (const auto& [path, why] : cases) {
+        SCOPED_TRACE(path);
+        const HttpResponse response = Fetch({.url = Url(path)});
+        EXPECT_FALSE(response.IsSuccess());
+        EXPECT_NE(response.error.find(why), std::string::npos) << response.error;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "MainGame/Online/Net/NetInfoUtil.h"
 #include "MainGame/Online/Net/NetworkUtil.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
+#include "Tests/Support/Serving.h"
 
 namespace sumlace {
 namespace {
@@ -47,6 +48,53 @@ TEST_F(RequestsTest, NetworkToolTurnsEveryReplyIntoOneOutcome) {
     EXPECT_TRUE(Logged("Request Failed InternalServerError"));
     EXPECT_TRUE(Logged(R"(Request Success：{"token":"***")"));
     EXPECT_FALSE(Logged("s3cret"));
+}
+
+// A body that is not JSON may be anything, a megabyte of compressed bytes for one. The log shows how it starts.
+TEST_F(RequestsTest, TheLogShowsOnlyTheStartOfAReplyThatIsNotJson) {
+    std::string binary = "\x1f\x8b\x08";
+    for (int i = 0; std::ssize(binary) < 1 << 20; ++i) binary += char(i * 37);
+    Server().Fail("/any", {200, binary});
+    NetworkTool::SendGetRequest<NetworkTool::ResponseData>(Url("/any"), {});
+    NetworkUtil::SendGetRequest<NetworkUtil::ResponseData>(Url("/any"), {});
+    Settle();
+
+    const Texts lines = TakeLog(host::LogType::Info);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.ends_with("… (1048576 bytes)"); }), 2);
+    for (const std::string& line : lines) {
+        EXPECT_LT(line.size(), 1000u);
+        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }))
+            << testing::PrintToString(line.substr(0, 100));
+    }
+}
+
+// The status that a chain of redirects ended on is not why it ended there.
+TEST_F(RequestsTest, NetworkToolLogsWhyARedirectWasNotFollowed) {
+    httplib::Server redirecting;
+    redirecting.Get("/loop",
+                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
+    redirecting.Get("/junk",
+                    [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/a\x01b"); });
+    const host::Serving serving(redirecting);
+    const struct {
+        std::string path;
+        std::string outcome;
+        std::string logged;
+    } cases[] = {
+        {"/loop", "302 false", "Request Failed Found：The server redirected the request more than 10 times"},
+        {"/junk", "nothing", "Request Failed：A redirect led to a Location with a control character"},
+    };
+    for (const auto& [path, outcome, logged] : cases) {
+        SCOPED_TRACE(path);
+        Texts calls;
+        NetworkTool::SendGetRequest<NetworkTool::ResponseData>(
+            fmt::format("http://127.0.0.1:{}{}", serving.port, path), [&](const auto& record) {
+                calls.push_back(record ? fmt::format("{} {}", record->code, record->result) : "nothing");
+            });
+        Settle();
+        EXPECT_EQ(calls, Texts{outcome});
+        EXPECT_TRUE(Logged(logged));
+    }
 }
 
 TEST_F(RequestsTest, AnUnusableBodyIsNeverSent) {
