@@ -33,7 +33,7 @@ void SetPaused(bool paused) {
 
 }  // namespace
 
-bool Covers::Holds(const Lifetime& owner) const {
+bool Covers::HoldsBack(const Lifetime& owner) const {
     return IsActive() && std::ranges::find(_owners, owner) == _owners.end();
 }
 

@@ -14,7 +14,7 @@ class Covers {
 public:
     bool IsActive() const { return !_views.empty(); }
     /// Whether work with this owner waits: while a view is up, all work but what the view's objects own.
-    bool Holds(const Lifetime& owner) const;
+    bool HoldsBack(const Lifetime& owner) const;
 
     void Add(SceneObject& view);
     void Remove(const SceneObject& view);

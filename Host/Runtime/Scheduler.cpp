@@ -50,7 +50,7 @@ void Scheduler::BeginFrame() {
 void Scheduler::RunPosted() {
     const Covers& covers = AppStatic<Covers>();
     for (Posted& posted : std::exchange(_posts, {})) {
-        if (covers.Holds(posted.owner)) {
+        if (covers.HoldsBack(posted.owner)) {
             _heldPosts.push_back(std::move(posted));
         } else if (posted.owner.IsAlive() && posted.action) {
             Guarded("a queued action", posted.action);
@@ -67,7 +67,7 @@ void Scheduler::RunTimers() {
 
     std::vector<TimerEntry*> due;
     for (TimerEntry& timer : _timers) {
-        if (lateness(&timer) >= -Clock::Tolerance && !covers.Holds(timer.task.owner)) due.push_back(&timer);
+        if (lateness(&timer) >= -Clock::Tolerance && !covers.HoldsBack(timer.task.owner)) due.push_back(&timer);
     }
     std::ranges::stable_sort(due, std::greater(), lateness);
 
@@ -86,7 +86,7 @@ void Scheduler::RunTimers() {
 void Scheduler::RunRoutines() {
     const Covers& covers = AppStatic<Covers>();
     for (RoutineEntry& entry : _routines) {
-        if (!covers.Holds(entry.task.owner)) Step(entry);
+        if (!covers.HoldsBack(entry.task.owner)) Step(entry);
     }
     _routines.remove_if([](RoutineEntry& entry) { return !(*entry.task.pending = entry.task.IsWanted()); });
 }
@@ -119,7 +119,7 @@ std::optional<double> Scheduler::SecondsUntilWork() const {
         consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
     for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
         for (const TimerEntry& timer : *timers) {
-            if (!timer.task.IsWanted() || covers.Holds(timer.task.owner)) continue;
+            if (!timer.task.IsWanted() || covers.HoldsBack(timer.task.owner)) continue;
             if (!timer.request.realTime && (clock.scale <= 0 || clock.gameTimeStopped)) continue;
             consider(timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale);
         }
