@@ -158,6 +158,11 @@ struct CoveringAd {
     const char* card;
 };
 
+// Names the case in the test's listing, which would otherwise show the pointers' bytes and change with every build.
+[[maybe_unused]] static void PrintTo(const CoveringAd& ad, std::ostream* out) {
+    *out << ad.name;
+}
+
 class AdsCoverJourney : public AdsJourney, public ::testing::WithParamInterface<CoveringAd> {};
 
 TEST_P(AdsCoverJourney, TheGameHearsItGoAndStandsStillUntilTheAdCloses) {
