@@ -1,3 +1,4 @@
+#include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Cover.h"
 #include "Host/Runtime/Routine.h"
 #include "Host/Runtime/Time.h"
@@ -107,6 +108,45 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     EXPECT_GT(routineSteps, steps);
     Advance(0.5);
     EXPECT_EQ(marks, "vprg");
+}
+
+/// What happens to a virtual clock at a real time: a frame begins ('f'), game time stops ('s') or goes on ('g').
+struct ClockStep {
+    double real;
+    char event;
+};
+struct GameClockCase {
+    const char* name;
+    std::vector<ClockStep> steps;
+    double gameTime;
+};
+
+TEST(GameClockTest, GameTimeIsMonotonicAndCountsExactlyTheTimeItRan) {
+    const GameClockCase cases[] = {
+        {"a stop keeps the part of the frame already run", {{0, 'f'}, {0.5, 's'}, {1, 'f'}}, 0.5},
+        {"a restart counts from its moment", {{0, 'f'}, {0, 's'}, {0.5, 'f'}, {0.75, 'g'}, {1, 'f'}}, 0.25},
+        {"both within frames", {{0, 'f'}, {0.25, 's'}, {0.5, 'f'}, {0.75, 'g'}, {1, 'f'}}, 0.5},
+        {"both within one frame", {{0, 'f'}, {0.25, 's'}, {0.75, 'g'}, {1, 'f'}}, 0.5},
+        {"a stop at once and a second stop", {{0, 's'}, {0.5, 'f'}, {0.6, 's'}, {0.75, 'g'}, {1.5, 'f'}}, 0.75},
+    };
+    for (const auto& [name, steps, gameTime] : cases) {
+        SCOPED_TRACE(name);
+        Clock clock;
+        clock.isVirtual = true;
+        double before = 0;
+        for (const auto [real, event] : steps) {
+            clock.virtualReal = real;
+            EXPECT_GE(clock.Game(), before) << "at " << real;
+            before = clock.Game();
+            if (event == 'f') clock.BeginFrame();
+            if (event == 's' || event == 'g') clock.StopGameTime(event == 's');
+            EXPECT_GE(clock.Game(), before) << event << " at " << real;
+            EXPECT_LE(clock.now, clock.Game());
+            before = clock.Game();
+        }
+        EXPECT_DOUBLE_EQ(clock.now, gameTime);
+        EXPECT_DOUBLE_EQ(clock.Game(), gameTime);
+    }
 }
 
 }  // namespace
