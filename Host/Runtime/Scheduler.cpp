@@ -67,12 +67,13 @@ void Scheduler::RunTimers() {
 
     std::vector<TimerEntry*> due;
     for (TimerEntry& timer : _timers) {
-        if (lateness(&timer) >= -Clock::Tolerance && !covers.HoldsBack(timer.task.owner)) due.push_back(&timer);
+        if (lateness(&timer) >= -Clock::Tolerance) due.push_back(&timer);
     }
     std::ranges::stable_sort(due, std::greater(), lateness);
 
+    // Asked of each in turn, as a timer before it may have begun a cover.
     for (TimerEntry* timer : due) {
-        if (!timer->task.IsWanted()) continue;
+        if (!timer->task.IsWanted() || covers.HoldsBack(timer->task.owner)) continue;
         if (const std::optional<double> interval = timer->request.interval) {
             timer->due += lateness(timer) < *interval ? *interval : lateness(timer) + *interval;
         } else {

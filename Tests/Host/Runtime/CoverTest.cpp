@@ -110,6 +110,25 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     EXPECT_EQ(marks, "vprg");
 }
 
+TEST_F(CoverTest, ACoverBegunByATimerHoldsTheTimersDueInTheSameFrame) {
+    SceneObject& game = Scene::Create("Game");
+    SceneObject& view = Scene::Create("Ad");
+    Advance(0.1);
+
+    Delay(game, 1, [&] {
+        marks += 'a';
+        Cover::Begin(view);
+    });
+    Delay(game, 1, Mark('b'));
+    DelayRealTime(game, 1, Mark('r'));
+    Advance(3);
+    EXPECT_EQ(marks, "a");
+
+    Cover::End(view);
+    Advance(0.1);
+    EXPECT_EQ(marks, "arb") << "the timer on real time has been due the longest";
+}
+
 /// What happens to a virtual clock at a real time: a frame begins ('f'), game time stops ('s') or goes on ('g').
 struct ClockStep {
     double real;
