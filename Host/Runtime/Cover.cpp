@@ -68,13 +68,25 @@ void Covers::LearnOwners() {
 }
 
 // Going away, the app hears first of its focus and then of its pause; coming back, in the other order, as on a phone.
+// Each change is told on its own and the state read again, as a hook may begin or end a cover meanwhile; hooks that
+// keep changing it are cut off.
 void ApplyLifecycle() {
+    constexpr int MostChanges = 8;
     const AppState& state = AppStatic<AppState>();
-    const bool covered = AppStatic<Covers>().IsActive();
-    const bool focused = state.windowFocused && !covered;
-    if (!focused) SetFocused(false);
-    SetPaused(state.windowPaused || covered);
-    if (focused) SetFocused(true);
+    for (int change = 0; change < MostChanges; ++change) {
+        const bool covered = AppStatic<Covers>().IsActive();
+        const bool focused = state.windowFocused && !covered;
+        const bool paused = state.windowPaused || covered;
+        if (state.focused && !focused) {
+            SetFocused(false);
+        } else if (state.paused != paused) {
+            SetPaused(paused);
+        } else if (!state.focused && focused) {
+            SetFocused(true);
+        } else {
+            return;
+        }
+    }
 }
 
 namespace Cover {

@@ -110,6 +110,35 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     EXPECT_EQ(marks, "vprg");
 }
 
+/// Shows an ad of its own the first time the app comes back, as an app-open ad does.
+class ReturnAd : public Component {
+public:
+    explicit ReturnAd(SceneObject& view) : _view(view) {}
+
+private:
+    void OnApplicationPause(bool pause) override {
+        if (!pause && _view) Cover::Begin(*std::exchange(_view, {}));
+    }
+    Handle<SceneObject> _view;
+};
+
+TEST_F(CoverTest, AHookThatBeginsACoverOnTheWayBackIsNotToldItHasTheFocus) {
+    SceneObject& game = Scene::Create("Game");
+    game.Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    Advance(0.1);
+    runtime->SetPaused(true);
+    game.Add<ReturnAd>(view);
+    Advance(0.1);
+    EXPECT_EQ(Take(), "pause ");
+
+    runtime->SetPaused(false);
+    EXPECT_EQ(Take(), "resume blur pause ");
+    EXPECT_TRUE(Cover::IsActive());
+    Cover::End(view);
+    EXPECT_EQ(Take(), "resume focus ");
+}
+
 TEST_F(CoverTest, ACoverBegunByATimerHoldsTheTimersDueInTheSameFrame) {
     SceneObject& game = Scene::Create("Game");
     SceneObject& view = Scene::Create("Ad");
