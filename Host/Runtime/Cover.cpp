@@ -8,6 +8,7 @@
 #include "Host/Runtime/AppState.h"
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Covers.h"
+#include "Host/Runtime/Frame.h"
 #include "Host/Scene/SceneGraph.h"
 
 namespace host {
@@ -73,6 +74,8 @@ void Covers::LearnOwners() {
 void ApplyLifecycle() {
     constexpr int MostChanges = 8;
     const AppState& state = AppStatic<AppState>();
+    // What was held may go on now, and the hooks may hear nothing that would ask for the frame it needs.
+    Frame::Request();
     for (int change = 0; change < MostChanges; ++change) {
         const bool covered = AppStatic<Covers>().IsActive();
         const bool focused = state.windowFocused && !covered;

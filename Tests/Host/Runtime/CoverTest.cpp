@@ -110,6 +110,25 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     EXPECT_EQ(marks, "vprg");
 }
 
+TEST_F(CoverTest, WhatACoverHeldWakesTheLoopWhenItEndsThoughTheAppHearsNothing) {
+    Scene::Create("Game").Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    Advance(0.1);
+    Cover::Begin(view);
+    runtime->SetFocus(false);
+    runtime->SetPaused(true);
+    PostToMainThread(this, Mark('p'));
+    Advance(1);
+    EXPECT_EQ(marks, "");
+    EXPECT_EQ(Take(), "blur pause ");
+
+    Cover::End(view);
+    EXPECT_EQ(Take(), "") << "still minimised";
+    EXPECT_EQ(runtime->SecondsUntilNextFrame(), 0);
+    runtime->RunFrame();
+    EXPECT_EQ(marks, "p");
+}
+
 /// Shows an ad of its own the first time the app comes back, as an app-open ad does.
 class ReturnAd : public Component {
 public:
