@@ -9,6 +9,7 @@
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Covers.h"
 #include "Host/Runtime/Frame.h"
+#include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/SceneGraph.h"
 
 namespace host {
@@ -35,6 +36,7 @@ void SetPaused(bool paused) {
 }  // namespace
 
 bool Covers::HoldsBack(const Lifetime& owner) const {
+    if (AppStatic<AppState>().windowPaused) return true;
     return IsActive() && std::ranges::find(_owners, owner) == _owners.end();
 }
 
@@ -58,7 +60,6 @@ void Covers::Refresh() {
 
 void Covers::Changed() {
     LearnOwners();
-    AppStatic<Clock>().StopGameTime(IsActive());
     ApplyLifecycle();
 }
 
@@ -74,6 +75,9 @@ void Covers::LearnOwners() {
 void ApplyLifecycle() {
     constexpr int MostChanges = 8;
     const AppState& state = AppStatic<AppState>();
+    // A minimised app stands still as a covered one does, and its real time with it: nobody sees it.
+    AppStatic<Clock>().StopGameTime(state.windowPaused || AppStatic<Covers>().IsActive());
+    AppStatic<Scheduler>().PauseRealTime(state.windowPaused);
     // What was held may go on now, and the hooks may hear nothing that would ask for the frame it needs.
     Frame::Request();
     for (int change = 0; change < MostChanges; ++change) {

@@ -12,9 +12,10 @@ namespace host {
 
 Timer Scheduler::AddTimer(TimerRequest request) {
     const Clock& clock = AppStatic<Clock>();
-    const double due = (request.realTime ? clock.Real() : clock.Game()) + request.delay;
     const Task task{request.owner};
     const std::lock_guard lock(_mutex);
+    const double start = request.realTime ? _realTimePausedAt.value_or(clock.Real()) : clock.Game();
+    const double due = start + request.delay;
     _newTimers.push_back({task, std::move(request), due});
     if (_waker) _waker();
     return Timer(task.pending);
@@ -35,6 +36,22 @@ Timer Scheduler::AddRoutine(Lifetime owner, Routine routine) {
 void Scheduler::SetWaker(std::function<void()> waker) {
     const std::lock_guard lock(_mutex);
     _waker = std::move(waker);
+}
+
+void Scheduler::PauseRealTime(bool paused) {
+    const double real = AppStatic<Clock>().Real();
+    const std::lock_guard lock(_mutex);
+    if (paused) {
+        if (!_realTimePausedAt) _realTimePausedAt = real;
+        return;
+    }
+    if (!_realTimePausedAt) return;
+    const double pausedFor = real - *std::exchange(_realTimePausedAt, std::nullopt);
+    for (std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
+        for (TimerEntry& timer : *timers) {
+            if (timer.request.realTime) timer.due += pausedFor;
+        }
+    }
 }
 
 void Scheduler::BeginFrame() {

@@ -110,7 +110,7 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     EXPECT_EQ(marks, "vprg");
 }
 
-TEST_F(CoverTest, WhatACoverHeldWakesTheLoopWhenItEndsThoughTheAppHearsNothing) {
+TEST_F(CoverTest, WhatWasHeldWakesTheLoopWhenItMayGoOnThoughTheAppHearsNothing) {
     Scene::Create("Game").Add<Listener>(heard);
     SceneObject& view = Scene::Create("Ad");
     Advance(0.1);
@@ -118,15 +118,77 @@ TEST_F(CoverTest, WhatACoverHeldWakesTheLoopWhenItEndsThoughTheAppHearsNothing) 
     runtime->SetFocus(false);
     runtime->SetPaused(true);
     PostToMainThread(this, Mark('p'));
+    PostToMainThread(view, Mark('v'));
     Advance(1);
     EXPECT_EQ(marks, "");
     EXPECT_EQ(Take(), "blur pause ");
 
-    Cover::End(view);
-    EXPECT_EQ(Take(), "") << "still minimised";
+    runtime->SetPaused(false);
+    EXPECT_EQ(Take(), "") << "still covered";
     EXPECT_EQ(runtime->SecondsUntilNextFrame(), 0);
     runtime->RunFrame();
-    EXPECT_EQ(marks, "p");
+    EXPECT_EQ(marks, "v");
+    Cover::End(view);
+    runtime->RunFrame();
+    EXPECT_EQ(marks, "vp");
+}
+
+TEST_F(CoverTest, AMinimisedAppStandsStillTheViewOverItToo) {
+    SceneObject& game = Scene::Create("Game");
+    const Listener& gameHooks = game.Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    const Listener& viewHooks = view.Add<Listener>(heard);
+    float gameTween = 0;
+    float viewTween = 0;
+    Advance(0.1);
+    Delay(game, 1, Mark('g'));
+    DelayRealTime(game, 1, Mark('r'));
+    Tweens::Value(game, 0, 1, 2, [&](float value) { gameTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
+    StartRoutine(this, CountFrames());
+    double gameTime = Time::Now();
+
+    runtime->SetPaused(true);
+    PostToMainThread(this, Mark('p'));
+    const int gameUpdates = gameHooks.updates;
+    const int steps = routineSteps;
+    Advance(20);
+    EXPECT_EQ(marks, "");
+    EXPECT_EQ(gameTween, 0);
+    EXPECT_EQ(Time::Now(), gameTime);
+    EXPECT_EQ(gameHooks.updates, gameUpdates);
+    EXPECT_EQ(routineSteps, steps);
+    runtime->SetPaused(false);
+    Advance(0.5);
+    EXPECT_EQ(marks, "p") << "each timer has what it had left";
+    EXPECT_NEAR(gameTween, 0.25, 0.02);
+    EXPECT_NEAR(Time::Now() - gameTime, 0.5, 0.02);
+    EXPECT_GT(gameHooks.updates, gameUpdates);
+    EXPECT_GT(routineSteps, steps);
+    Advance(0.6);
+    EXPECT_EQ(marks, "pgr");
+
+    Cover::Begin(view);
+    DelayRealTime(view, 1, Mark('v'));
+    Tweens::Value(view, 0, 1, 2, [&](float value) { viewTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
+    Advance(0.5);
+    runtime->SetPaused(true);
+    const int viewUpdates = viewHooks.updates;
+    Advance(20);
+    EXPECT_EQ(marks, "pgr");
+    EXPECT_NEAR(viewTween, 0.25, 0.02);
+    EXPECT_EQ(viewHooks.updates, viewUpdates);
+    runtime->SetPaused(false);
+    Advance(0.4);
+    EXPECT_EQ(marks, "pgr");
+    EXPECT_NEAR(viewTween, 0.45, 0.02);
+    Advance(0.2);
+    EXPECT_EQ(marks, "pgrv");
+    Cover::End(view);
+
+    gameTime = Time::Now();
+    runtime->SetFocus(false);
+    Advance(20);
+    EXPECT_NEAR(Time::Now() - gameTime, 20, 0.02) << "another window's focus alone stops nothing";
 }
 
 /// Shows an ad of its own the first time the app comes back, as an app-open ad does.
