@@ -39,6 +39,34 @@ protected:
         }
     }
 
+    /// Work of every kind that the owner owns: a delay in game time ('g'), one in real time ('r'), a tween in real
+    /// time; and the test's routine.
+    void StartWork(SceneObject& owner, float& tween) {
+        Delay(owner, 1, Mark('g'));
+        DelayRealTime(owner, 1, Mark('r'));
+        Tweens::Value(owner, 0, 1, 2, [&tween](float value) { tween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
+        StartRoutine(this, CountFrames());
+    }
+
+    /// How far game time, the per-frame hooks and the routine have got.
+    struct Progress {
+        double gameTime;
+        int updates;
+        int steps;
+    };
+    Progress ProgressOf(const Listener& hooks) const { return {Time::Now(), hooks.updates, routineSteps}; }
+    void ExpectStill(const Listener& hooks, const Progress& then) const {
+        EXPECT_EQ(Time::Now(), then.gameTime);
+        EXPECT_EQ(Time::Delta(), 0);
+        EXPECT_EQ(hooks.updates, then.updates);
+        EXPECT_EQ(routineSteps, then.steps);
+    }
+    void ExpectGoneOn(const Listener& hooks, const Progress& then, double seconds) const {
+        EXPECT_NEAR(Time::Now() - then.gameTime, seconds, 0.02);
+        EXPECT_GT(hooks.updates, then.updates);
+        EXPECT_GT(routineSteps, then.steps);
+    }
+
     std::string heard;
     std::string marks;
     int routineSteps = 0;
@@ -77,35 +105,25 @@ TEST_F(CoverTest, OnlyWhatTheViewOwnsRunsBehindIt) {
     float viewTween = 0;
     Advance(0.1);
 
-    Delay(game, 1, Mark('g'));
-    DelayRealTime(game, 1, Mark('r'));
-    Tweens::Value(game, 0, 1, 2, [&](float value) { gameTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
-    StartRoutine(this, CountFrames());
+    StartWork(game, gameTween);
     Cover::Begin(view);
     PostToMainThread(this, Mark('p'));
     DelayRealTime(ring, 1, Mark('v'));
     Tweens::Value(ring, 0, 1, 2, [&](float value) { viewTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
-    const double gameTime = Time::Now();
-    const int gameUpdates = gameHooks.updates;
-    const int steps = routineSteps;
+    const Progress then = ProgressOf(gameHooks);
 
     Advance(5);
     EXPECT_EQ(marks, "v");
     EXPECT_EQ(viewTween, 1);
     EXPECT_GT(viewHooks.updates, 100);
     EXPECT_EQ(gameTween, 0);
-    EXPECT_EQ(Time::Now(), gameTime);
-    EXPECT_EQ(Time::Delta(), 0);
-    EXPECT_EQ(gameHooks.updates, gameUpdates);
-    EXPECT_EQ(routineSteps, steps);
+    ExpectStill(gameHooks, then);
 
     Cover::End(view);
     Advance(0.5);
     EXPECT_EQ(marks, "vpr") << "what fell due behind the view comes first, queued actions before timers";
     EXPECT_NEAR(gameTween, 0.25, 0.02) << "the tween goes on from where it stood";
-    EXPECT_NEAR(Time::Now() - gameTime, 0.5, 0.02);
-    EXPECT_GT(gameHooks.updates, gameUpdates);
-    EXPECT_GT(routineSteps, steps);
+    ExpectGoneOn(gameHooks, then, 0.5);
     Advance(0.5);
     EXPECT_EQ(marks, "vprg");
 }
@@ -141,29 +159,20 @@ TEST_F(CoverTest, AMinimisedAppStandsStillTheViewOverItToo) {
     float gameTween = 0;
     float viewTween = 0;
     Advance(0.1);
-    Delay(game, 1, Mark('g'));
-    DelayRealTime(game, 1, Mark('r'));
-    Tweens::Value(game, 0, 1, 2, [&](float value) { gameTween = value; }).SetEase(Ease::Linear).SetUnscaledTime();
-    StartRoutine(this, CountFrames());
-    double gameTime = Time::Now();
+    StartWork(game, gameTween);
 
     runtime->SetPaused(true);
     PostToMainThread(this, Mark('p'));
-    const int gameUpdates = gameHooks.updates;
-    const int steps = routineSteps;
+    const Progress then = ProgressOf(gameHooks);
     Advance(20);
     EXPECT_EQ(marks, "");
     EXPECT_EQ(gameTween, 0);
-    EXPECT_EQ(Time::Now(), gameTime);
-    EXPECT_EQ(gameHooks.updates, gameUpdates);
-    EXPECT_EQ(routineSteps, steps);
+    ExpectStill(gameHooks, then);
     runtime->SetPaused(false);
     Advance(0.5);
     EXPECT_EQ(marks, "p") << "each timer has what it had left";
     EXPECT_NEAR(gameTween, 0.25, 0.02);
-    EXPECT_NEAR(Time::Now() - gameTime, 0.5, 0.02);
-    EXPECT_GT(gameHooks.updates, gameUpdates);
-    EXPECT_GT(routineSteps, steps);
+    ExpectGoneOn(gameHooks, then, 0.5);
     Advance(0.6);
     EXPECT_EQ(marks, "pgr");
 
@@ -185,10 +194,11 @@ TEST_F(CoverTest, AMinimisedAppStandsStillTheViewOverItToo) {
     EXPECT_EQ(marks, "pgrv");
     Cover::End(view);
 
-    gameTime = Time::Now();
+    // Another window's focus alone, with ours in sight, stops nothing.
+    const Progress focused = ProgressOf(gameHooks);
     runtime->SetFocus(false);
     Advance(20);
-    EXPECT_NEAR(Time::Now() - gameTime, 20, 0.02) << "another window's focus alone stops nothing";
+    ExpectGoneOn(gameHooks, focused, 20);
 }
 
 /// Shows an ad of its own the first time the app comes back, as an app-open ad does.
