@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Cover.h"
 #include "Host/Runtime/Routine.h"
@@ -228,6 +230,32 @@ TEST_F(CoverTest, AHookThatBeginsACoverOnTheWayBackIsNotToldItHasTheFocus) {
     EXPECT_TRUE(Cover::IsActive());
     Cover::End(view);
     EXPECT_EQ(Take(), "resume focus ");
+}
+
+/// Ends the cover whenever the app pauses and begins it again whenever the app comes back.
+class FlickeringAd : public Component {
+public:
+    explicit FlickeringAd(SceneObject& view) : _view(view) {}
+
+private:
+    void OnApplicationPause(bool pause) override {
+        if (!_view) return;
+        pause ? Cover::End(*_view) : Cover::Begin(*_view);
+    }
+    Handle<SceneObject> _view;
+};
+
+TEST_F(CoverTest, HooksThatKeepChangingTheCoverAreHeardAFewTimesOnly) {
+    SceneObject& game = Scene::Create("Game");
+    game.Add<Listener>(heard);
+    SceneObject& view = Scene::Create("Ad");
+    game.Add<FlickeringAd>(view);
+    Advance(0.1);
+
+    Cover::Begin(view);
+    const std::string told = Take();
+    EXPECT_LE(std::ranges::count(told, ' '), 8);
+    Advance(0.1);
 }
 
 TEST_F(CoverTest, ACoverBegunByATimerHoldsTheTimersDueInTheSameFrame) {
