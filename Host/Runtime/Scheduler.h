@@ -71,7 +71,7 @@ private:
     std::optional<double> _realTimePausedAt;
 
     std::vector<Posted> _posts;
-    std::vector<Posted> _heldPosts;  ///< For after a cover, before what is posted later.
+    std::vector<Posted> _heldPosts;  ///< For after a cover or a minimised window, before what is posted later.
     std::list<TimerEntry> _timers;
     std::list<RoutineEntry> _routines;
     std::optional<double> _wakeAtGameTime;
