@@ -23,6 +23,8 @@ struct AppState {
     /// As the app's hooks last heard them, which covers change too.
     bool focused = true;
     bool paused = false;
+    /// While the hooks hear of a change, what they change in turn is told by the same bounded loop.
+    bool tellingLifecycle = false;
 
     std::mutex shutdownMutex;
     std::vector<std::function<void()>> shutdownActions;

@@ -1,6 +1,5 @@
 #include "Host/Runtime/Clock.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace host {
@@ -19,21 +18,30 @@ double Clock::Real() const {
 }
 
 double Clock::Game() const {
-    return gameTimeStopped ? now.load() : now + (Real() - std::max<double>(unscaled, gameTimeRestarted)) * scale;
+    return gameTimeStopped ? markedGame.load() : markedGame + (Real() - markedReal) * scale;
 }
 
 void Clock::BeginFrame() {
     constexpr double LongestFrame = 0.1;
     const double real = Real();
     const double elapsed = real - unscaled;
-    if (!gameTimeStopped) now = now + (real - std::max<double>(unscaled, gameTimeRestarted)) * scale;
+    if (!gameTimeStopped) {
+        markedGame = markedGame + (real - markedReal) * scale;
+        markedReal = real;
+    }
+    now = markedGame.load();
     unscaled = real;
     unscaledDelta = static_cast<float>(elapsed > LongestFrame ? FrameSeconds : elapsed);
     ++frameCount;
 }
 
 void Clock::StopGameTime(bool stop) {
-    if (!stop) gameTimeRestarted = Real();
+    if (stop == gameTimeStopped) return;
+    if (stop) {
+        markedGame = Game();
+    } else {
+        markedReal = Real();
+    }
     gameTimeStopped = stop;
 }
 

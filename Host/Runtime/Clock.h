@@ -33,8 +33,10 @@ struct Clock {
     std::atomic<float> scale = 1;
     /// While another app's view covers ours, game time stands still whatever the scale.
     std::atomic<bool> gameTimeStopped = false;
-    /// The real time of the last restart of game time.
-    std::atomic<double> gameTimeRestarted = 0;
+    /// Game time counts on from this pair: the game time at the frame's start or at the last stop, and the real time
+    /// at the frame's start or at the last restart. A stop and a restart thus both take effect at the very moment.
+    std::atomic<double> markedGame = 0;
+    std::atomic<double> markedReal = 0;
     std::atomic<uint64_t> frameCount = 0;
 };
 

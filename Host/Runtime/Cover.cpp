@@ -8,6 +8,8 @@
 #include "Host/Runtime/AppState.h"
 #include "Host/Runtime/Clock.h"
 #include "Host/Runtime/Covers.h"
+#include "Host/Runtime/Frame.h"
+#include "Host/Runtime/Scheduler.h"
 #include "Host/Scene/SceneGraph.h"
 
 namespace host {
@@ -31,9 +33,31 @@ void SetPaused(bool paused) {
     if (paused) Input::CancelPointer();
 }
 
+// Going away, the app hears first of its focus and then of its pause; coming back, in the other order, as on a phone.
+// Each change is told on its own and the state read again, as a hook may begin or end a cover meanwhile; hooks that
+// keep changing it are cut off.
+void TellLifecycle(const AppState& state) {
+    constexpr int MostChanges = 8;
+    for (int change = 0; change < MostChanges; ++change) {
+        const bool covered = AppStatic<Covers>().IsActive();
+        const bool focused = state.windowFocused && !covered;
+        const bool paused = state.windowPaused || covered;
+        if (state.focused && !focused) {
+            SetFocused(false);
+        } else if (state.paused != paused) {
+            SetPaused(paused);
+        } else if (!state.focused && focused) {
+            SetFocused(true);
+        } else {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
-bool Covers::Holds(const Lifetime& owner) const {
+bool Covers::HoldsBack(const Lifetime& owner) const {
+    if (AppStatic<AppState>().windowPaused) return true;
     return IsActive() && std::ranges::find(_owners, owner) == _owners.end();
 }
 
@@ -57,7 +81,6 @@ void Covers::Refresh() {
 
 void Covers::Changed() {
     LearnOwners();
-    AppStatic<Clock>().StopGameTime(IsActive());
     ApplyLifecycle();
 }
 
@@ -67,14 +90,16 @@ void Covers::LearnOwners() {
     for (const SceneObject* view : _views) CollectOwners(*view, _owners);
 }
 
-// Going away, the app hears first of its focus and then of its pause; coming back, in the other order, as on a phone.
 void ApplyLifecycle() {
-    const AppState& state = AppStatic<AppState>();
-    const bool covered = AppStatic<Covers>().IsActive();
-    const bool focused = state.windowFocused && !covered;
-    if (!focused) SetFocused(false);
-    SetPaused(state.windowPaused || covered);
-    if (focused) SetFocused(true);
+    AppState& state = AppStatic<AppState>();
+    // A minimised app stands still as a covered one does, and its real time with it: nobody sees it.
+    AppStatic<Clock>().StopGameTime(state.windowPaused || AppStatic<Covers>().IsActive());
+    AppStatic<Scheduler>().PauseRealTime(state.windowPaused);
+    // What was held may go on now, and the hooks may hear nothing that would ask for the frame it needs.
+    Frame::Request();
+    if (std::exchange(state.tellingLifecycle, true)) return;
+    TellLifecycle(state);
+    state.tellingLifecycle = false;
 }
 
 namespace Cover {

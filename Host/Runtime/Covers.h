@@ -9,12 +9,13 @@ namespace host {
 
 class SceneObject;
 
-/// The state behind Cover.h, for the loops that must leave the covered app alone.
+/// The state behind Cover.h, for the loops that must leave the covered app alone, and the minimised one.
 class Covers {
 public:
     bool IsActive() const { return !_views.empty(); }
-    /// Whether work with this owner waits: while a view is up, all work but what the view's objects own.
-    bool Holds(const Lifetime& owner) const;
+    /// Whether work with this owner waits: while a view is up, all work but what the view's objects own; while the
+    /// window is minimised, all work.
+    bool HoldsBack(const Lifetime& owner) const;
 
     void Add(SceneObject& view);
     void Remove(const SceneObject& view);
@@ -29,7 +30,8 @@ private:
     std::vector<Lifetime> _owners;
 };
 
-/// Tells the app's hooks of a change in its focus or pause, as the window and the covers now make them.
+/// Tells the app's hooks of a change in its focus or pause, as the window and the covers now make them, and stops
+/// its time while it is covered or minimised.
 void ApplyLifecycle();
 
 }  // namespace host

@@ -47,6 +47,7 @@ public:
     bool AdvanceUntil(const std::function<bool()>& done, double maxSeconds = 30);
 
     void SetFocus(bool focused);
+    /// As the window is minimised and restored. Meanwhile the app stands still as behind a cover, the cover too.
     void SetPaused(bool paused);
 };
 

@@ -12,9 +12,10 @@ namespace host {
 
 Timer Scheduler::AddTimer(TimerRequest request) {
     const Clock& clock = AppStatic<Clock>();
-    const double due = (request.realTime ? clock.Real() : clock.Game()) + request.delay;
     const Task task{request.owner};
     const std::lock_guard lock(_mutex);
+    const double start = request.realTime ? _realTimePausedAt.value_or(clock.Real()) : clock.Game();
+    const double due = start + request.delay;
     _newTimers.push_back({task, std::move(request), due});
     if (_waker) _waker();
     return Timer(task.pending);
@@ -37,6 +38,22 @@ void Scheduler::SetWaker(std::function<void()> waker) {
     _waker = std::move(waker);
 }
 
+void Scheduler::PauseRealTime(bool paused) {
+    const double real = AppStatic<Clock>().Real();
+    const std::lock_guard lock(_mutex);
+    if (paused) {
+        if (!_realTimePausedAt) _realTimePausedAt = real;
+        return;
+    }
+    if (!_realTimePausedAt) return;
+    const double pausedFor = real - *std::exchange(_realTimePausedAt, std::nullopt);
+    for (std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
+        for (TimerEntry& timer : *timers) {
+            if (timer.request.realTime) timer.due += pausedFor;
+        }
+    }
+}
+
 void Scheduler::BeginFrame() {
     frameRequested = false;
     _wakeAtGameTime = _wakeAtRealTime = std::nullopt;
@@ -50,7 +67,7 @@ void Scheduler::BeginFrame() {
 void Scheduler::RunPosted() {
     const Covers& covers = AppStatic<Covers>();
     for (Posted& posted : std::exchange(_posts, {})) {
-        if (covers.Holds(posted.owner)) {
+        if (covers.HoldsBack(posted.owner)) {
             _heldPosts.push_back(std::move(posted));
         } else if (posted.owner.IsAlive() && posted.action) {
             Guarded("a queued action", posted.action);
@@ -67,12 +84,13 @@ void Scheduler::RunTimers() {
 
     std::vector<TimerEntry*> due;
     for (TimerEntry& timer : _timers) {
-        if (lateness(&timer) >= -Clock::Tolerance && !covers.Holds(timer.task.owner)) due.push_back(&timer);
+        if (lateness(&timer) >= -Clock::Tolerance) due.push_back(&timer);
     }
     std::ranges::stable_sort(due, std::greater(), lateness);
 
+    // Asked of each in turn, as a timer before it may have begun a cover.
     for (TimerEntry* timer : due) {
-        if (!timer->task.IsWanted()) continue;
+        if (!timer->task.IsWanted() || covers.HoldsBack(timer->task.owner)) continue;
         if (const std::optional<double> interval = timer->request.interval) {
             timer->due += lateness(timer) < *interval ? *interval : lateness(timer) + *interval;
         } else {
@@ -86,7 +104,7 @@ void Scheduler::RunTimers() {
 void Scheduler::RunRoutines() {
     const Covers& covers = AppStatic<Covers>();
     for (RoutineEntry& entry : _routines) {
-        if (!covers.Holds(entry.task.owner)) Step(entry);
+        if (!covers.HoldsBack(entry.task.owner)) Step(entry);
     }
     _routines.remove_if([](RoutineEntry& entry) { return !(*entry.task.pending = entry.task.IsWanted()); });
 }
@@ -119,7 +137,7 @@ std::optional<double> Scheduler::SecondsUntilWork() const {
         consider((*_wakeAtGameTime - clock.Game()) / clock.scale);
     for (const std::list<TimerEntry>* timers : {&_timers, &_newTimers}) {
         for (const TimerEntry& timer : *timers) {
-            if (!timer.task.IsWanted() || covers.Holds(timer.task.owner)) continue;
+            if (!timer.task.IsWanted() || covers.HoldsBack(timer.task.owner)) continue;
             if (!timer.request.realTime && (clock.scale <= 0 || clock.gameTimeStopped)) continue;
             consider(timer.request.realTime ? timer.due - clock.Real() : (timer.due - clock.Game()) / clock.scale);
         }

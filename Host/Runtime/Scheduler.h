@@ -24,6 +24,8 @@ public:
     void Post(Lifetime owner, std::function<void()> action);
     Timer AddRoutine(Lifetime owner, Routine routine);
     void SetWaker(std::function<void()> waker);
+    /// While paused, timers on real time age no more: each goes on afterwards with the time it had left.
+    void PauseRealTime(bool paused);
 
     /// What is queued from here on waits for the next frame.
     void BeginFrame();
@@ -62,13 +64,14 @@ private:
 
     static void Step(RoutineEntry& entry);
 
-    mutable std::mutex _mutex;  // guards the next three; the rest belongs to the main thread
+    mutable std::mutex _mutex;  // guards the next four; the rest belongs to the main thread
     std::function<void()> _waker;
     std::vector<Posted> _newPosts;
     std::list<TimerEntry> _newTimers;
+    std::optional<double> _realTimePausedAt;
 
     std::vector<Posted> _posts;
-    std::vector<Posted> _heldPosts;  ///< For after a cover, before what is posted later.
+    std::vector<Posted> _heldPosts;  ///< For after a cover or a minimised window, before what is posted later.
     std::list<TimerEntry> _timers;
     std::list<RoutineEntry> _routines;
     std::optional<double> _wakeAtGameTime;

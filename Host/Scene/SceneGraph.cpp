@@ -71,7 +71,7 @@ void SceneGraph::ForEachRunning(const char* origin, Hook hook) {
 void SceneGraph::RunUpdateHooks() {
     const Covers& covers = AppStatic<Covers>();
     ForEachRunning("Update", [&covers](Component& component) {
-        if (component._started && !covers.Holds(component)) component.Update();
+        if (component._started && !covers.HoldsBack(component)) component.Update();
     });
 }
 

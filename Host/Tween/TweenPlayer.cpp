@@ -47,7 +47,7 @@ void TweenPlayer::Update() {
     for (size_t i = 0, count = _nodes.size(); i < count; ++i) {
         TweenNode& node = *_nodes[i];
         if (node.nested || node.paused || !node.IsLive()) continue;
-        if (covers.Holds(node.owner)) {
+        if (covers.HoldsBack(node.owner)) {
             node.covered = true;
             continue;
         }

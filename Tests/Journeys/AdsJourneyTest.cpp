@@ -151,12 +151,63 @@ TEST_F(AdsJourney, TheNextLevelWaitsBehindAnInterstitialAndItsTimeIsNotCounted) 
     EXPECT_LE(StatusUtil::TotalPlaySecond.Get() - totalPlay, played + 1);
 }
 
+TEST_F(AdsJourney, AMinimisedGameStandsStillItsVideoTooWhileAnotherWindowsFocusStopsNothing) {
+    const auto away = [this](bool minimised) {
+        game.Act([&] {
+            game.Runtime().SetFocus(false);
+            game.Runtime().SetPaused(minimised);
+        });
+    };
+    const auto back = [this] {
+        game.Act([&] {
+            game.Runtime().SetPaused(false);
+            game.Runtime().SetFocus(true);
+        });
+    };
+    StartRelax();
+    game.Wait(3);
+    std::string clock = game.TextOf("TextClock");
+    away(true);
+    int totalPlay = StatusUtil::TotalPlaySecond.Get();
+    game.Wait(20);
+    back();
+    EXPECT_EQ(game.TextOf("TextClock"), clock);
+    EXPECT_LE(StatusUtil::TotalPlaySecond.Get() - totalPlay, 1);
+
+    game.Tap("BtnHint");
+    game.Until("AdRewarded");
+    game.Wait(2);
+    const std::string countdown = game.TextOf("TextCountdown");
+    away(true);
+    game.Wait(20);
+    back();
+    EXPECT_EQ(game.TextOf("TextCountdown"), countdown);
+    game.Tap("BtnAdClose");
+    game.Wait(1);
+    EXPECT_EQ(FilledCount(), 0) << "a video cut short earns nothing, minimised or not";
+
+    game.Tap("PanelPopPause/BtnClose");
+    game.Wait(1);
+    clock = game.TextOf("TextClock");
+    away(false);
+    totalPlay = StatusUtil::TotalPlaySecond.Get();
+    game.Wait(20);
+    back();
+    EXPECT_NE(game.TextOf("TextClock"), clock);
+    EXPECT_GE(StatusUtil::TotalPlaySecond.Get() - totalPlay, 20);
+}
+
 /// How a full-screen ad comes over a Classic game that is in play, and the card that it shows.
 struct CoveringAd {
     const char* name;
     void (*show)(playtest::Driver& game);
     const char* card;
 };
+
+// Names the case in the test's listing, which would otherwise show the pointers' bytes and change with every build.
+[[maybe_unused]] static void PrintTo(const CoveringAd& ad, std::ostream* out) {
+    *out << ad.name;
+}
 
 class AdsCoverJourney : public AdsJourney, public ::testing::WithParamInterface<CoveringAd> {};
 
