@@ -85,6 +85,7 @@ bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, const std::shared_ptr
         levelData && KeepsSavedBoard(gameLevelInfo->gameMode) && LevelManager::IsBoardOfLevel(*levelData, *level);
     if (isResumed) *level = *levelData;
 
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     _gameLevelInfo = std::move(gameLevelInfo);
@@ -167,6 +168,7 @@ void GameManager::ShowSpecialModeGuideOnce() {
 }
 
 void GameManager::LeaveGame() {
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     if (_curGameController) _curGameController->OnDispose();
@@ -176,6 +178,15 @@ void GameManager::LeaveGame() {
 void GameManager::OnGameSaveData() {
     if (IsGameAvailable() && KeepsSavedBoard(_gameLevelInfo->gameMode))
         _curGameController->ExecuteSaveGameDataProgress();
+}
+
+// A move saves the board with its clock, which goes on between moves: it is saved again whenever the player stops
+// playing, or a kill would take the time since the last move with it. Only when the board on screen is the saved one,
+// since the clock of a board not yet saved would be taken for that of another.
+void GameManager::SaveClockOfSavedBoard() {
+    if (!IsGameAvailable() || !KeepsSavedBoard(_gameLevelInfo->gameMode) || !_curGameController->GameScreen()) return;
+    if (StatusUtil::ClassicProcGameData.Get() != _curGameController->GetLevelGameData()->ToJson()) return;
+    if (StatusUtil::ClassicProcGameTime.Get() != PlayTime()) StatusUtil::ClassicProcGameTime.Set(PlayTime());
 }
 
 int GameManager::PlayTime() const {
@@ -250,6 +261,7 @@ void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) 
 }
 
 void GameManager::OnApplicationTotalPause(const GEvent_Application_Pause&) {
+    SaveClockOfSavedBoard();
     PlayerManager::Instance().UpdateLoginTime();
     OnApplicationTotalLossFocus({});
 }
@@ -259,6 +271,7 @@ void GameManager::OnApplicationTotalLossFocus(const GEvent_Application_Loss_Focu
 }
 
 void GameManager::OnApplicationTotalQuit(const GEvent_Application_Quit&) {
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
 }
 

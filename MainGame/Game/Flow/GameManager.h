@@ -62,6 +62,7 @@ private:
     void ReturnToClassicFrom(GameMode mode);
 
     void OnGameSaveData();
+    void SaveClockOfSavedBoard();
     void OnGameFinish();
     void OnGameComplete();
     void CountSolvedLevel();
