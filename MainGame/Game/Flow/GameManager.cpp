@@ -37,6 +37,11 @@ bool KeepsSavedBoard(GameMode mode) {
     return mode == GameMode::Classic || mode == GameMode::Tutorial;
 }
 
+/// A level of the Relax or the Challenge ladder.
+bool IsLadderLevel(const GameLevelInfo& info) {
+    return info.gameMode == GameMode::Classic && info.gameType != GameType::Default;
+}
+
 void PayEventReward() {
     const EventService& events = EventService::Instance();
     const int level = StatusUtil::EventGameIndex.Get();
@@ -118,11 +123,15 @@ void GameManager::PrepareController(GameMode mode) {
 
 bool GameManager::OpenGameByWay(ChangeLevelWay way, bool startSaveData) {
     // The level becomes the current one only once it has loaded.
-    return OpenFreshGame(LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false), startSaveData);
+    return OpenLevel(LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false), startSaveData);
 }
 
-bool GameManager::OpenFreshGame(const GameLevelInfoPtr& info, bool startSaveData) {
-    if (OpenGame(info, nullptr, startSaveData)) return true;
+// A ladder level may be that of the saved board: left for another level, or dealt ahead of the count by the chooser.
+// Any other level starts afresh.
+bool GameManager::OpenLevel(const GameLevelInfoPtr& info, bool startSaveData) {
+    const std::shared_ptr<LevelGameData> savedBoard =
+        info && IsLadderLevel(*info) ? LevelManager::Instance().ReadSavedBoard() : nullptr;
+    if (OpenGame(info, savedBoard, startSaveData)) return true;
     if (info && info->gameMode == GameMode::Event) ToastManager::Instance().ShowToast(GLanguageKey::toast_loading);
     return false;
 }
@@ -136,7 +145,7 @@ bool GameManager::OpenNextGame() {
 
 bool GameManager::OpenEventGame() {
     // Always where the saved progress stands: the event level opened last may be solved by now, or of another event.
-    if (!OpenFreshGame(LevelClassicController::GetGameLevelInfoByOpenEvent(), /*startSaveData=*/false)) return false;
+    if (!OpenLevel(LevelClassicController::GetGameLevelInfoByOpenEvent(), /*startSaveData=*/false)) return false;
     ShowSpecialModeGuideOnce();
     return true;
 }
@@ -249,15 +258,20 @@ void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
     _gameStatus = GameStatus::Running;
 }
 
-void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) {
+GameLevelInfoPtr GameManager::LevelOfChoice(const GEvent_Game_Change_Level& event) {
     // The ladders begin after the tutorial, which no choice skips.
     if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount) {
-        if (event.isNextLevel) OpenNextGame();
-        return;
+        return event.isNextLevel ? LevelManager::Instance().GetNextGameLevelInfo(ChangeLevelWay::NextLevel, false)
+                                 : nullptr;
     }
+    return LevelClassicController::GetGameLevelInfoByDifficulty(event.gameLevel);
+}
+
+void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) {
+    const GameLevelInfoPtr level = LevelOfChoice(event);
+    if (!level) return;
     PlayerManager::Instance().RefreshPlayerRankImmediate();
-    if (OpenGame(LevelClassicController::GetGameLevelInfoByDifficulty(event.gameLevel), nullptr, true))
-        ShowSpecialModeGuideOnce();
+    if (OpenLevel(level, /*startSaveData=*/true)) ShowSpecialModeGuideOnce();
 }
 
 void GameManager::OnApplicationTotalPause(const GEvent_Application_Pause&) {
