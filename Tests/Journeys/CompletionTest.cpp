@@ -79,6 +79,38 @@ protected:
         EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
     }
 
+    /// A player well on both ladders, with hints to spare, and no invitation to an event in the way.
+    void BeWellOnTheLadders() {
+        game.LaunchOptions().offline = true;
+        StatusUtil::RelaxGameCount.Set(60);
+        StatusUtil::ChallengeGameCount.Set(28);
+        StatusUtil::ClassicGameEasyCount.Set(35);
+        StatusUtil::ClassicGameNormalCount.Set(25);
+        StatusUtil::Hint.Set(9);
+    }
+    /// Leaves Relax level 61 with two hints on it for a fresh Challenge level 29.
+    void LeaveRelaxLevel61WithTwoTilesForChallenge() {
+        BeWellOnTheLadders();
+        StartRelax();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
+        TapHints(2);
+        EXPECT_EQ(SavedTiles(), 2);
+        game.Wait(10);
+        game.Tap("BtnClassicBack");
+        Enter("BtnChallenge");
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 29");
+        EXPECT_EQ(FilledCount(), 0);
+    }
+    void TapHints(int count) {
+        const long before = FilledCount();
+        for (int hint = 0; hint < count; ++hint) game.Tap("BtnHint");
+        EXPECT_EQ(FilledCount(), before + count);
+    }
+    static long SavedTiles() {
+        const LevelGameData saved = LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get());
+        return std::ranges::count_if(saved.gridDatas, &GridGameData::isFill);
+    }
+
 private:
     host::TemporaryFolder _folder;
 };
@@ -364,35 +396,97 @@ TEST_F(Completion, TheStatisticsCompareWithTheAverageAndGlowFromNinety) {
     }
 }
 
-TEST_F(Completion, TheChooserRestartsTheSameDifficultyAndOpensAnother) {
+// There is one saved board, which a choice would replace with its own level or start over. With tiles on it, on
+// screen or left there on the way, the player is asked first: No keeps the board, its clock and its save as they were,
+// and Yes goes on with the choice.
+TEST_F(Completion, AChoiceThatWouldLoseABoardWithTilesIsAskedFirst) {
+    using enum GameLevel;
+    const std::string startOver = "Start this level over?";
+    const std::string leave = "Leave this level? Your progress on it will be lost.";
+    struct Case {
+        std::string what;
+        std::function<void()> setUp;
+        GameLevel choice;
+        std::string question;
+        GameType ladderAfterYes;
+        std::string levelAfterYes;
+    };
+    const Case cases[] = {
+        {"the board on screen, started over",
+         [&] {
+             StatusUtil::RelaxGameCount.Set(0);
+             StartRelax();
+             PlaceOneAnswer();
+         },
+         Easy, startOver, GameType::Relax, "Level 1"},
+        {"the board on screen, for another difficulty",
+         [&] {
+             StatusUtil::RelaxGameCount.Set(10);
+             StartRelax();
+             for (int tile = 0; tile < 3; ++tile) PlaceOneAnswer();
+             game.Wait(20);
+         },
+         Hell, leave, GameType::Challenge, "Level 6"},
+        {"a board left on the way, for another level", [&] { LeaveRelaxLevel61WithTwoTilesForChallenge(); }, Normal,
+         leave, GameType::Relax, "Level 63"},
+        {"a board left on the way, by starting over the one on screen",
+         [&] { LeaveRelaxLevel61WithTwoTilesForChallenge(); }, Hard, leave, GameType::Challenge, "Level 29"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StatusUtil::ClassicProcGameData.Set("");
+        c.setUp();
+        const std::string level = game.TextOf("TextLevelIndex");
+        const GameType ladder = Level().gameType;
+        const long filled = FilledCount();
+        const std::string savedBoard = StatusUtil::ClassicProcGameData.Get();
+        const int timeBefore = PlayTime();
+        const std::string button = "Btn" + host::EnumName(c.choice);
+
+        ChooseDuringGame(button);
+        ASSERT_TRUE(game.Has("PanelPopCommon"));
+        EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), c.question);
+        game.Tap("PanelPopCommon/BtnCancel");
+        game.Wait(1);
+        EXPECT_FALSE(game.Has("PanelPopCommon"));
+        game.Tap("PanelPopLevelChoose/BtnClose");
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), level);
+        EXPECT_EQ(Level().gameType, ladder);
+        EXPECT_EQ(FilledCount(), filled);
+        EXPECT_GE(PlayTime(), timeBefore);
+        EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), savedBoard);
+
+        ChooseDuringGame(button);
+        game.Tap("PanelPopCommon/BtnSure");
+        WaitForBoard();
+        EXPECT_FALSE(game.Has("PanelPopCommon") || game.Has("PanelPopLevelChoose"));
+        EXPECT_EQ(Level().gameType, c.ladderAfterYes);
+        EXPECT_EQ(Level().GetGameLevel(), c.choice);
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), c.levelAfterYes);
+        EXPECT_EQ(FilledCount(), 0);
+        game.Quit();
+    }
+}
+
+TEST_F(Completion, WithNoTileToLoseTheChooserDealsTheDifficultyAtOnce) {
+    StatusUtil::RelaxGameCount.Set(10);
     StartRelax();
     const auto choose = [&](const std::string& button) {
         ChooseDuringGame(button);
+        EXPECT_FALSE(game.Has("PanelPopCommon"));
         WaitForBoard();
         EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
     };
-    PlaceOneAnswer();
-    choose("BtnClose");
-    EXPECT_EQ(FilledCount(), 1);
-    // Starting over loses the tiles as surely as another level does.
-    ChooseDuringGame("BtnEasy");
-    EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Start this level over?");
-    game.Tap("PanelPopCommon/BtnCancel");
-    game.Wait(1);
-    game.Tap("PanelPopLevelChoose/BtnClose");
-    game.Wait(1);
-    EXPECT_EQ(FilledCount(), 1);
-    ChooseDuringGame("BtnEasy");
-    game.Tap("PanelPopCommon/BtnSure");
-    WaitForBoard();
-    EXPECT_FALSE(game.Has("PanelPopLevelChoose"));
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 1");
-    EXPECT_EQ(FilledCount(), 0);
-
     choose("BtnExpert");
     EXPECT_EQ(Level().gameType, GameType::Challenge);
     EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 3");
     EXPECT_EQ(game.TextOf("BtnLevelChange"), "Expert");
+    choose("BtnEasy");
+    EXPECT_EQ(Level().gameType, GameType::Relax);
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 11");
+
+    choose("BtnExpert");
     Finish();
     EXPECT_EQ(StatusUtil::ClassicGameExpertCount.Get(), 1);
     const std::string promised = game.TextOf("BtnClassic");
@@ -485,45 +579,68 @@ TEST_F(Completion, NewGameDealsTheChosenDifficultyAfterTheLevelJustSolvedAndAsks
     EXPECT_EQ(Level().GetGameLevel(), GameLevel::Normal);
 }
 
-TEST_F(Completion, LeavingABoardWithTilesForAnotherDifficultyIsAskedFirst) {
-    StatusUtil::RelaxGameCount.Set(10);
-    StartRelax();
-    for (int tile = 0; tile < 3; ++tile) PlaceOneAnswer();
-    game.Wait(20);
-    const std::string savedBoard = StatusUtil::ClassicProcGameData.Get();
-    const auto playTime = [] {
-        return GameManager::Instance().CurGameController()->GameScreen()->CurrentGamePlayTime();
-    };
-    const int timeBefore = playTime();
+// The chooser may deal the very level of the board saved on the way here, which then goes on with its tiles and clock.
+TEST_F(Completion, TheChooserResumesTheSavedBoardOfTheLevelItDeals) {
+    LeaveRelaxLevel61WithTwoTilesForChallenge();
+    const int savedTime = StatusUtil::ClassicProcGameTime.Get();
+    EXPECT_GE(savedTime, 10);
 
-    ChooseDuringGame("BtnHell");
-    ASSERT_TRUE(game.Has("PanelPopCommon"));
-    EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Leave this level? Your progress on it will be lost.");
-    game.Tap("PanelPopCommon/BtnCancel");
-    game.Wait(1);
-    EXPECT_FALSE(game.Has("PanelPopCommon"));
-    game.Tap("PanelPopLevelChoose/BtnClose");
-    game.Wait(1);
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 11");
-    EXPECT_EQ(Level().gameType, GameType::Relax);
-    EXPECT_EQ(FilledCount(), 3);
-    EXPECT_GE(playTime(), timeBefore);
-    EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), savedBoard);
-
-    ChooseDuringGame("BtnHell");
-    game.Tap("PanelPopCommon/BtnSure");
-    WaitForBoard();
-    EXPECT_FALSE(game.Has("PanelPopCommon"));
-    EXPECT_EQ(Level().gameType, GameType::Challenge);
-    EXPECT_EQ(Level().GetGameLevel(), GameLevel::Hell);
-    EXPECT_EQ(FilledCount(), 0);
-
-    // Nothing placed, nothing to lose.
     ChooseDuringGame("BtnEasy");
     EXPECT_FALSE(game.Has("PanelPopCommon"));
     WaitForBoard();
     EXPECT_EQ(Level().gameType, GameType::Relax);
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 11");
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
+    EXPECT_EQ(FilledCount(), 2);
+    EXPECT_GE(PlayTime(), savedTime);
+    TapHints(1);
+    EXPECT_EQ(SavedTiles(), 3);
+}
+
+// The chooser deals a level a few places ahead of the count, and the board of it is offered on its ladder's card at
+// home, however the player left it, and by the chooser again; once it is solved, the ladder goes on after it.
+TEST_F(Completion, HomeOffersTheBoardThatTheChooserDealtAheadOfTheCount) {
+    BeWellOnTheLadders();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back", [&] { game.Tap("BtnClassicBack"); }},
+        {"quit", [&] { game.Restart(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        StatusUtil::ClassicProcGameData.Set("");
+        StartAtHome();
+        EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 61");
+        Enter("BtnRelax");
+        ChooseDuringGame("BtnNormal");
+        WaitForBoard();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+        TapHints(2);
+        EXPECT_EQ(SavedTiles(), 2);
+        leave();
+        game.Until("PanelHome");
+        EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 63");
+        EXPECT_EQ(game.TextOf("TextChallengeLevelCount"), "Level 29");
+        Enter("BtnRelax");
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+        EXPECT_EQ(FilledCount(), 2);
+
+        game.Tap("BtnClassicBack");
+        Enter("BtnChallenge");
+        ChooseDuringGame("BtnNormal");
+        EXPECT_FALSE(game.Has("PanelPopCommon"));
+        WaitForBoard();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+        EXPECT_EQ(FilledCount(), 2);
+        EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 60);
+        game.Quit();
+    }
+
+    StartAtHome();
+    Enter("BtnRelax");
+    Finish();
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 63);
+    game.Restart();
+    game.Until("PanelHome");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 64");
 }
 
 }  // namespace

@@ -224,6 +224,38 @@ TEST_F(GameFlow, ATileTakenBackStaysOffTheSavedBoardHoweverTheBoardIsLeftAtOnce)
     }
 }
 
+// The clock goes on between moves, and the saved board keeps the time played however the player stops playing it;
+// a board not yet saved leaves the saved one its own time.
+TEST_F(GameFlow, TheSavedBoardKeepsTheTimePlayedSinceTheLastMoveHoweverThePlayerStops) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back", [&] { game.Tap("BtnClassicBack"); }},
+        {"quit", [&] { game.Quit(); }},
+        {"pause", [&] { game.Act([&] { game.Runtime().SetPaused(true); }); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        SCOPED_TRACE(way);
+        StatusUtil::ClassicProcGameData.Set("");
+        StartRelax();
+        PlaceOneAnswer();
+        game.Wait(15);
+        const int played = PlayTime();
+        EXPECT_GE(played, 15);
+        stop();
+        EXPECT_EQ(StatusUtil::ClassicProcGameTime.Get(), played);
+        game.Quit();
+    }
+
+    StartAtHome();
+    Enter("BtnRelax");
+    EXPECT_GE(PlayTime(), 15) << "resumed with its clock";
+    game.Tap("BtnClassicBack");
+    const int saved = StatusUtil::ClassicProcGameTime.Get();
+    Enter("BtnChallenge");
+    game.Wait(30);
+    game.Tap("BtnClassicBack");
+    EXPECT_EQ(StatusUtil::ClassicProcGameTime.Get(), saved);
+}
+
 TEST_F(GameFlow, AutoSolveRunsOneLoopHoweverOftenItIsStartedAndStopsWithTheLevel) {
     StartRelax();
     game.Act([] {

@@ -37,6 +37,11 @@ bool KeepsSavedBoard(GameMode mode) {
     return mode == GameMode::Classic || mode == GameMode::Tutorial;
 }
 
+/// A level of the Relax or the Challenge ladder.
+bool IsLadderLevel(const GameLevelInfo& info) {
+    return info.gameMode == GameMode::Classic && info.gameType != GameType::Default;
+}
+
 void PayEventReward() {
     const EventService& events = EventService::Instance();
     const int level = StatusUtil::EventGameIndex.Get();
@@ -85,6 +90,7 @@ bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, const std::shared_ptr
         levelData && KeepsSavedBoard(gameLevelInfo->gameMode) && LevelManager::IsBoardOfLevel(*levelData, *level);
     if (isResumed) *level = *levelData;
 
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     _gameLevelInfo = std::move(gameLevelInfo);
@@ -117,11 +123,15 @@ void GameManager::PrepareController(GameMode mode) {
 
 bool GameManager::OpenGameByWay(ChangeLevelWay way, bool startSaveData) {
     // The level becomes the current one only once it has loaded.
-    return OpenFreshGame(LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false), startSaveData);
+    return OpenLevel(LevelManager::Instance().GetNextGameLevelInfo(way, /*updateCurrent=*/false), startSaveData);
 }
 
-bool GameManager::OpenFreshGame(const GameLevelInfoPtr& info, bool startSaveData) {
-    if (OpenGame(info, nullptr, startSaveData)) return true;
+// A ladder level may be that of the saved board: left for another level, or dealt ahead of the count by the chooser.
+// Any other level starts afresh.
+bool GameManager::OpenLevel(const GameLevelInfoPtr& info, bool startSaveData) {
+    const std::shared_ptr<LevelGameData> savedBoard =
+        info && IsLadderLevel(*info) ? LevelManager::Instance().ReadSavedBoard() : nullptr;
+    if (OpenGame(info, savedBoard, startSaveData)) return true;
     if (info && info->gameMode == GameMode::Event) ToastManager::Instance().ShowToast(GLanguageKey::toast_loading);
     return false;
 }
@@ -135,7 +145,7 @@ bool GameManager::OpenNextGame() {
 
 bool GameManager::OpenEventGame() {
     // Always where the saved progress stands: the event level opened last may be solved by now, or of another event.
-    if (!OpenFreshGame(LevelClassicController::GetGameLevelInfoByOpenEvent(), /*startSaveData=*/false)) return false;
+    if (!OpenLevel(LevelClassicController::GetGameLevelInfoByOpenEvent(), /*startSaveData=*/false)) return false;
     ShowSpecialModeGuideOnce();
     return true;
 }
@@ -167,6 +177,7 @@ void GameManager::ShowSpecialModeGuideOnce() {
 }
 
 void GameManager::LeaveGame() {
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     if (_curGameController) _curGameController->OnDispose();
@@ -176,6 +187,15 @@ void GameManager::LeaveGame() {
 void GameManager::OnGameSaveData() {
     if (IsGameAvailable() && KeepsSavedBoard(_gameLevelInfo->gameMode))
         _curGameController->ExecuteSaveGameDataProgress();
+}
+
+// A move saves the board with its clock, which goes on between moves: it is saved again whenever the player stops
+// playing, or a kill would take the time since the last move with it. Only when the board on screen is the saved one,
+// since the clock of a board not yet saved would be taken for that of another.
+void GameManager::SaveClockOfSavedBoard() {
+    if (!IsGameAvailable() || !KeepsSavedBoard(_gameLevelInfo->gameMode) || !_curGameController->GameScreen()) return;
+    if (StatusUtil::ClassicProcGameData.Get() != _curGameController->GetLevelGameData()->ToJson()) return;
+    if (StatusUtil::ClassicProcGameTime.Get() != PlayTime()) StatusUtil::ClassicProcGameTime.Set(PlayTime());
 }
 
 int GameManager::PlayTime() const {
@@ -238,18 +258,24 @@ void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
     _gameStatus = GameStatus::Running;
 }
 
-void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) {
+GameLevelInfoPtr GameManager::LevelOfChoice(const GEvent_Game_Change_Level& event) {
     // The ladders begin after the tutorial, which no choice skips.
     if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount) {
-        if (event.isNextLevel) OpenNextGame();
-        return;
+        return event.isNextLevel ? LevelManager::Instance().GetNextGameLevelInfo(ChangeLevelWay::NextLevel, false)
+                                 : nullptr;
     }
+    return LevelClassicController::GetGameLevelInfoByDifficulty(event.gameLevel);
+}
+
+void GameManager::OnPanelGameChangeLevel(const GEvent_Game_Change_Level& event) {
+    const GameLevelInfoPtr level = LevelOfChoice(event);
+    if (!level) return;
     PlayerManager::Instance().RefreshPlayerRankImmediate();
-    if (OpenGame(LevelClassicController::GetGameLevelInfoByDifficulty(event.gameLevel), nullptr, true))
-        ShowSpecialModeGuideOnce();
+    if (OpenLevel(level, /*startSaveData=*/true)) ShowSpecialModeGuideOnce();
 }
 
 void GameManager::OnApplicationTotalPause(const GEvent_Application_Pause&) {
+    SaveClockOfSavedBoard();
     PlayerManager::Instance().UpdateLoginTime();
     OnApplicationTotalLossFocus({});
 }
@@ -259,6 +285,7 @@ void GameManager::OnApplicationTotalLossFocus(const GEvent_Application_Loss_Focu
 }
 
 void GameManager::OnApplicationTotalQuit(const GEvent_Application_Quit&) {
+    SaveClockOfSavedBoard();
     CountSolvedLevel();
 }
 

@@ -34,6 +34,8 @@ public:
     bool OpenNextGame();
     bool OpenEventGame();
     bool OpenDailyGame(int dailyLevelId);
+    /// The level that a chosen difficulty opens (GEvent_Game_Change_Level); null when it opens none.
+    static GameLevelInfoPtr LevelOfChoice(const GEvent_Game_Change_Level& event);
 
     /// The player is leaving the game screen: disposes of the controller. A level that is solved but still celebrating
     /// is counted now.
@@ -55,13 +57,14 @@ public:
 
 private:
     bool OpenGameByWay(ChangeLevelWay way, bool startSaveData);
-    bool OpenFreshGame(const GameLevelInfoPtr& info, bool startSaveData);
+    bool OpenLevel(const GameLevelInfoPtr& info, bool startSaveData);
     void StartGame(std::shared_ptr<LevelGameData> levelGameData, bool needReset, bool startSaveData);
     void PrepareController(GameMode mode);
     void ShowSpecialModeGuideOnce();
     void ReturnToClassicFrom(GameMode mode);
 
     void OnGameSaveData();
+    void SaveClockOfSavedBoard();
     void OnGameFinish();
     void OnGameComplete();
     void CountSolvedLevel();

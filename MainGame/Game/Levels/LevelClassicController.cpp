@@ -67,6 +67,16 @@ int NextPlaceOn(GameType gameType) {
     return std::max(LevelManager::Instance().GetGameIndexByGameType(gameType), 0);
 }
 
+/// The places that the chooser may deal on a ladder, one round of its pattern from the count, and the first that fits.
+template <class Fits>
+std::optional<int> FirstPlaceInReach(GameType ladder, Fits fits) {
+    const int first = NextPlaceOn(ladder);
+    for (int place = first; place - first < PatternLength; ++place) {
+        if (fits(place)) return place;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ClassicLevelChoice LevelClassicController::GetLevelInfo(int levelIndex, GameType gameType) {
@@ -94,12 +104,24 @@ GameLevelInfoPtr LevelClassicController::GetGameLevelInfoByLadder(GameType gameT
 
 GameLevelInfoPtr LevelClassicController::GetGameLevelInfoByDifficulty(GameLevel gameLevel) {
     for (const GameType ladder : {GameType::Relax, GameType::Challenge}) {
-        const int first = NextPlaceOn(ladder);
-        for (int place = first; place - first < PatternLength; ++place) {
-            if (GetLevelInfo(place, ladder).gameLevel == gameLevel) return GetGameLevelInfoByLadder(ladder, place);
-        }
+        const std::optional<int> place =
+            FirstPlaceInReach(ladder, [&](int at) { return GetLevelInfo(at, ladder).gameLevel == gameLevel; });
+        if (place) return GetGameLevelInfoByLadder(ladder, *place);
     }
     return nullptr;
+}
+
+// The file number and the difficulty rule out all but one or two places, so at most two levels are loaded.
+std::optional<int> LevelClassicController::PlaceOfBoard(const LevelGameData& board) {
+    const GameType ladder = board.gameType;
+    if (!CompletedCounter(ladder)) return std::nullopt;
+    return FirstPlaceInReach(ladder, [&](int place) {
+        const ClassicLevelChoice choice = GetLevelInfo(place, ladder);
+        if (choice.gameLevel != board.gameLevel || choice.fileIndex != board.index) return false;
+        const GameLevelInfoPtr info = GetGameLevelInfoByLadder(ladder, place);
+        const std::shared_ptr<LevelGameData> level = LevelManager::Instance().LoadLevelData(*info);
+        return level && LevelManager::IsBoardOfLevel(board, *level);
+    });
 }
 
 GameLevelInfoPtr LevelClassicController::GetGameLevelInfoByChangeGameLevel(GameLevel gameLevel) {

@@ -26,6 +26,9 @@ public:
     static GameLevelInfoPtr GetGameLevelInfoByLadder(GameType gameType, int levelIndex);
     /// The first place of that difficulty at or after the count of the ladder that has it.
     static GameLevelInfoPtr GetGameLevelInfoByDifficulty(GameLevel gameLevel);
+    /// The place on its ladder of which a saved board is, looked for as far ahead of the count as the chooser deals.
+    /// None for a board on no ladder, or of no place within reach.
+    static std::optional<int> PlaceOfBoard(const LevelGameData& board);
     /// A level on no ladder, numbered by the difficulty's count; a tutorial level while that is below 2.
     static GameLevelInfoPtr GetGameLevelInfoByChangeGameLevel(GameLevel gameLevel);
     /// Where a Daily or event level leads back to.

@@ -7,6 +7,7 @@
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Daily/DailyService.h"
+#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
 #include "MainGame/Game/Levels/LevelEventController.h"
@@ -66,6 +67,11 @@ void LevelManager::UpdateCacheLevelData() {
     }
 }
 
+std::shared_ptr<LevelGameData> LevelManager::ReadSavedBoard() {
+    UpdateCacheLevelData();
+    return _cacheLevelGameData;
+}
+
 bool LevelManager::CheckCacheDataAvailable() {
     UpdateCacheLevelData();
     return _cacheLevelGameData && _cacheLevelGameData->index == LevelOfSavedProgress()->GetFileIndex();
@@ -113,6 +119,13 @@ void LevelManager::ForceUpdateDailyPlayerPrefs() {
 int LevelManager::GetGameIndexByGameType(GameType gameType) const {
     const auto* counter = CompletedCounter(gameType);
     return counter ? ReadCompleted(*counter) : 0;
+}
+
+int LevelManager::GetPlaceToPlay(GameType ladder) {
+    const std::shared_ptr<LevelGameData> board = ReadSavedBoard();
+    const std::optional<int> place =
+        board && board->gameType == ladder ? LevelClassicController::PlaceOfBoard(*board) : std::nullopt;
+    return place.value_or(GetGameIndexByGameType(ladder));
 }
 
 int LevelManager::GetGameIndexByGameLevel(GameLevel gameLevel) const {

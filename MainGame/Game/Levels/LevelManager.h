@@ -22,6 +22,8 @@ public:
     bool CheckCacheDataAvailable();
     /// The saved board as last read, or null.
     std::shared_ptr<LevelGameData> GetCacheLevelGameData() const { return _cacheLevelGameData; }
+    /// The saved board read again, or null.
+    std::shared_ptr<LevelGameData> ReadSavedBoard();
 
     GameLevelInfoPtr GetCurrentGameLevelInfo() const { return _currentGameLevelInfo; }
     /// Also makes the controller of its mode the current one. Null changes nothing.
@@ -44,6 +46,9 @@ public:
 
     /// The levels completed on a ladder, which is the number of its next game.
     int GetGameIndexByGameType(GameType gameType) const;
+    /// The place that the ladder's card offers: that of the board saved on the ladder, which the chooser may have
+    /// dealt ahead of the count; else the count.
+    int GetPlaceToPlay(GameType ladder);
     /// The levels completed of a difficulty; -1 for a value that is none.
     int GetGameIndexByGameLevel(GameLevel gameLevel) const;
     /// Tutorial levels don't count.

@@ -26,11 +26,16 @@ bool NextLevelIs(GameLevel difficulty) {
     return next && levels.LoadLevelData(*next) && next->GetGameLevel() == difficulty;
 }
 
-/// There is only the one saved board, so a board in play with a tile on it is lost when another level opens. A solved
-/// one is no longer in play.
-bool HasBoardToLose() {
+/// A solved board is no longer in play.
+bool ShowsBoardWithTiles() {
     const GameManager& game = GameManager::Instance();
     return game.IsGameAvailable() && game.CurGameController()->GetLevelGameData()->HasPlacedTiles();
+}
+
+/// Whether the saved board is a board of that level, which then opens with it.
+bool IsSavedBoardOf(const LevelGameData& savedBoard, GameLevelInfo& level) {
+    const std::shared_ptr<LevelGameData> board = LevelManager::Instance().LoadLevelData(level);
+    return board && LevelManager::IsBoardOfLevel(savedBoard, *board);
 }
 
 }  // namespace
@@ -76,15 +81,43 @@ void PanelPopLevelChoose::OnOpen() {
 }
 
 void PanelPopLevelChoose::OnLevelChange(GameLevel gameLevel) {
-    if (HasBoardToLose()) return AskToLeaveBoard(gameLevel);
+    if (HasBoardToLose(gameLevel)) return AskToLeaveBoard(gameLevel);
     ChangeLevel(gameLevel);
+}
+
+PanelPopLevelChoose::Choice PanelPopLevelChoose::ChoiceOf(GameLevel gameLevel) const {
+    if (gameLevel != CurrentDifficulty()) return Choice::OtherLevel;
+    if (Data().showCloseBtn) return Choice::StartOver;
+    return NextLevelIs(gameLevel) ? Choice::NextLevel : Choice::OtherLevel;
+}
+
+// There is only the one saved board, and whatever level opens, or starts over, is saved in its place. The board on
+// screen is the saved one once it has a tile; the saved board may also be another level's, left for this one or dealt
+// ahead of its ladder's count, and that survives only a choice that opens its very level.
+bool PanelPopLevelChoose::HasBoardToLose(GameLevel gameLevel) const {
+    if (ShowsBoardWithTiles()) return true;
+    const std::shared_ptr<LevelGameData> savedBoard = LevelManager::Instance().ReadSavedBoard();
+    if (!savedBoard || !savedBoard->HasPlacedTiles()) return false;
+
+    GameLevelInfoPtr opened;
+    switch (ChoiceOf(gameLevel)) {
+        case Choice::StartOver: return true;
+        case Choice::NextLevel:
+            opened = LevelManager::Instance().GetNextGameLevelInfo(ChangeLevelWay::NextLevel, /*updateCurrent=*/false);
+            break;
+        case Choice::OtherLevel:
+            opened = GameManager::LevelOfChoice({CurrentDifficulty(), gameLevel, !Data().showCloseBtn});
+            break;
+    }
+    return opened && !IsSavedBoardOf(*savedBoard, *opened);
 }
 
 void PanelPopLevelChoose::AskToLeaveBoard(GameLevel gameLevel) {
     PanelPopCommonData question;
-    // A board in play is open only from the game screen, where the difficulty being played starts it over.
-    question.ContentLocalizationText =
-        gameLevel == CurrentDifficulty() ? GLanguageKey::game_restart_confirm : GLanguageKey::game_change_level_confirm;
+    // Starting over is what loses the board on screen; another level, or the saved board of one, is left.
+    question.ContentLocalizationText = ChoiceOf(gameLevel) == Choice::StartOver && ShowsBoardWithTiles()
+                                           ? GLanguageKey::game_restart_confirm
+                                           : GLanguageKey::game_change_level_confirm;
     question.SureLocalizationText = GLanguageKey::common_yes;
     question.CancelLocalizationText = GLanguageKey::common_no;
     question.BtnAxis = PanelPopCommonData::Axis::Horizontal;
@@ -102,15 +135,14 @@ void PanelPopLevelChoose::ChangeLevel(GameLevel gameLevel) {
     const bool isNextLevel = !Data().showCloseBtn;
     AdManager::Instance().ShowInterstitial(InterstitialType::GameComplete);
     host::EventBus::Send<GEvent_Game_Resume>();
+    const Choice choice = ChoiceOf(gameLevel);
     // Before the level opens, because it may bring a popup of its own.
     const UIController stack = Controller().PopTo<PanelGame>(false);
 
-    if (gameLevel == current && !isNextLevel) {
-        host::EventBus::Send<GEvent_Game_Restart>();
-    } else if (gameLevel == current && NextLevelIs(gameLevel)) {
-        host::EventBus::Send<GEvent_Game_Next_Level_Click>();
-    } else {
-        host::EventBus::Send(GEvent_Game_Change_Level{current, gameLevel, isNextLevel});
+    switch (choice) {
+        case Choice::StartOver: host::EventBus::Send<GEvent_Game_Restart>(); break;
+        case Choice::NextLevel: host::EventBus::Send<GEvent_Game_Next_Level_Click>(); break;
+        case Choice::OtherLevel: host::EventBus::Send(GEvent_Game_Change_Level{current, gameLevel, isNextLevel}); break;
     }
     // No level could be loaded, and the finished one takes no input.
     if (!GameManager::Instance().IsGameAvailable()) Navigation::GoHome(OpenHomeType::Classic, stack);

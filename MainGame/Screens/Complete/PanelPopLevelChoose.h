@@ -34,9 +34,15 @@ private:
         host::Handle<TextCommon> textFlagData;
     };
 
+    /// What choosing a difficulty does with the level on screen.
+    enum class Choice { StartOver, NextLevel, OtherLevel };
+
     void OnInit() override;
     void OnOpen() override;
-    /// Lets the player keep a board with tiles on it, which the choice would replace or start over.
+    Choice ChoiceOf(GameLevel gameLevel) const;
+    /// Whether the choice would replace or start over a board with tiles on it, on screen or saved.
+    bool HasBoardToLose(GameLevel gameLevel) const;
+    /// Lets the player keep that board.
     void AskToLeaveBoard(GameLevel gameLevel);
     void ChangeLevel(GameLevel gameLevel);
 

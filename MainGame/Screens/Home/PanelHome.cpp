@@ -24,9 +24,10 @@
 namespace sumlace {
 namespace {
 
+// A card offers the board saved on its ladder, also one that the chooser dealt ahead of the count.
 std::string NextLevelText(GameType ladder) {
     return Util::Format(LanguageService::Instance().GetText(GLanguageKey::common_event_level_index),
-                        LevelManager::Instance().GetGameIndexByGameType(ladder) + 1);
+                        LevelManager::Instance().GetPlaceToPlay(ladder) + 1);
 }
 
 bool OpenNextLevelOf(GameType ladder) {
@@ -36,7 +37,7 @@ bool OpenNextLevelOf(GameType ladder) {
     // An unfinished tutorial comes first, and has numbers of its own.
     if (info->gameMode == GameMode::Classic) {
         info->gameType = ladder;
-        info->gameLevelIndex = levels.GetGameIndexByGameType(ladder);
+        info->gameLevelIndex = levels.GetPlaceToPlay(ladder);
     }
     return GameManager::Instance().OpenGame(info, levels.GetCacheLevelGameData(), /*startSaveData=*/false);
 }

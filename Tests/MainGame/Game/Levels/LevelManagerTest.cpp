@@ -279,6 +279,35 @@ TEST_F(LevelManagerTest, ASavedBoardBelongsOnlyToTheLevelItWasSavedFrom) {
     EXPECT_EQ(Levels().GetCacheLevelGameData(), nullptr);
 }
 
+// The chooser deals up to five places past a ladder's count, and a board saved there is found again; nowhere else.
+TEST_F(LevelManagerTest, ASavedBoardIsFoundAtItsPlaceAsFarAheadAsTheChooserDeals) {
+    const auto boardOf = [](GameType ladder, int place) {
+        return *Levels().LoadLevelData(*LevelClassicController::GetGameLevelInfoByLadder(ladder, place));
+    };
+    StandAt(Relax, 60);
+    StatusUtil::ChallengeGameCount.Set(28);
+    const std::pair<LevelGameData, std::optional<int>> cases[] = {
+        {boardOf(Relax, 60), 60},
+        {boardOf(Relax, 62), 62},
+        {boardOf(Relax, 65), 65},
+        {boardOf(Relax, 66), std::nullopt},
+        {boardOf(Relax, 59), std::nullopt},
+        {boardOf(Challenge, 30), 30},
+        {boardOf(Challenge, 62), std::nullopt},
+    };
+    for (const auto& [board, place] : cases) {
+        SCOPED_TRACE(testing::Message() << host::EnumName(board.gameType) << " file " << board.index);
+        EXPECT_EQ(LevelClassicController::PlaceOfBoard(board), place);
+        StatusUtil::ClassicProcGameData.Set(board.ToJson());
+        EXPECT_EQ(Levels().GetPlaceToPlay(board.gameType), place.value_or(board.gameType == Relax ? 60 : 28));
+        EXPECT_EQ(Levels().GetPlaceToPlay(board.gameType == Relax ? Challenge : Relax),
+                  board.gameType == Relax ? 28 : 60);
+    }
+    LevelGameData onNoLadder = boardOf(Relax, 60);
+    onNoLadder.gameType = GameType::Default;
+    EXPECT_EQ(LevelClassicController::PlaceOfBoard(onNoLadder), std::nullopt);
+}
+
 TEST_F(LevelManagerTest, ABadSavedBoardIsReportedOnceAndCountsAsNone) {
     StandAt(Relax, 0);
     LevelGameData tooWide = *LoadCurrent();
