@@ -98,10 +98,14 @@ TEST_F(AnalyticManagerTest, MilestonesBeginAfterTheTutorial) {
     EXPECT_EQ(milestones, (Texts{"stage_clear_10", "relax_clear_5"}));
 }
 
-// A chosen difficulty deals a ladder level from a few places ahead, and solving it moves the ladder past them.
+// A chosen difficulty deals a ladder level from a few places ahead, and solving it moves the ladder past them. A save
+// file may be edited to hold any count: one that reads as none has level 1 dealt, and one that reads as the most passes
+// no milestone, both as fast as any other.
 TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnce) {
     StatusUtil::ClassicGameIndex.Set(2);
     StatusUtil::ClassicGameEasyCount.Set(20);
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
     const struct {
         GameType ladder;
         int count, place;
@@ -112,6 +116,11 @@ TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnc
         {GameType::Challenge, 7, 9, {"challenge_clear_9", "challenge_clear_10"}},
         {GameType::Relax, 20, 3, {}},
         {GameType::Challenge, 10, 12, {}},
+        {GameType::Relax, Least, 0, {"relax_clear_1"}},
+        {GameType::Challenge, Least, 2, {"challenge_clear_1", "challenge_clear_3"}},
+        {GameType::Relax, -3, 4, {"relax_clear_1", "relax_clear_3", "relax_clear_5"}},
+        {GameType::Relax, Most, 0, {}},
+        {GameType::Challenge, Most, MaxCompletedCount, {}},
     };
     for (const auto& [ladder, count, place, milestones] : cases) {
         SCOPED_TRACE(testing::Message() << count << " to " << place);
@@ -124,41 +133,6 @@ TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnc
         const auto events = Journaled("engine", "call", "event");
         for (size_t i = before; i < events.size(); ++i) {
             if (events[i]["params"].is_null()) logged.push_back(events[i]["name"]);
-        }
-        EXPECT_EQ(logged, milestones);
-    }
-}
-
-// A save file may be edited to hold any count. Level 1 is dealt for a count that reads as none, and a count that reads
-// as the most passes no milestone.
-TEST_F(AnalyticManagerTest, ALadderCountOfAnyValueIsReadAsTheGameReadsIt) {
-    StatusUtil::ClassicGameIndex.Set(2);
-    StatusUtil::ClassicGameEasyCount.Set(20);
-    constexpr int Least = std::numeric_limits<int>::min();
-    constexpr int Most = std::numeric_limits<int>::max();
-    const struct {
-        GameType ladder;
-        int count, place;
-        Texts milestones;
-    } cases[] = {
-        {GameType::Relax, Least, 0, {"relax_clear_1"}},
-        {GameType::Relax, Most, 0, {}},
-        {GameType::Challenge, Least, 2, {"challenge_clear_1", "challenge_clear_3"}},
-        {GameType::Challenge, Most, MaxCompletedCount, {}},
-        {GameType::Relax, -3, 4, {"relax_clear_1", "relax_clear_3", "relax_clear_5"}},
-        {GameType::Relax, 5, 5, {}},
-    };
-    for (const auto& [ladder, count, place, milestones] : cases) {
-        SCOPED_TRACE(testing::Message() << count << " at " << place);
-        (ladder == GameType::Relax ? StatusUtil::RelaxGameCount : StatusUtil::ChallengeGameCount).Set(count);
-        const size_t before = Journaled("engine", "call", "event").size();
-        StartClassic(ladder, place);
-        Send<GEvent_Game_Complete>();
-        Texts logged;
-        const auto events = Journaled("engine", "call", "event");
-        for (size_t i = before; i < events.size(); ++i) {
-            const std::string name = events[i]["name"];
-            if (events[i]["params"].is_null() && !name.starts_with("stage_")) logged.push_back(name);
         }
         EXPECT_EQ(logged, milestones);
     }
