@@ -35,22 +35,25 @@ void PanelPopCoinReward::OnInit() {
 
 void PanelPopCoinReward::OnOpen() {
     _isRewarded = false;
+    _areCoinsFlying = false;
     _btnGainReward->Animated();
     _layoutUI->Show(Data().RewardData);
 }
 
 void PanelPopCoinReward::OnClose() {
-    CoinService::Instance().HideBanner();
+    if (!_areCoinsFlying) CoinService::Instance().HideBanner();
 }
 
+// The coins fly to the banner, which comes up over this popup: so they set off while it is still the top one, and its
+// close leaves the banner to them.
 void PanelPopCoinReward::OnBtnReward() {
     _btnGainReward->Interactable(false);
     host::EventBus::Send(GEvent_Game_Pause{});
-    Controller().PopPanel(false);
+    _areCoinsFlying = true;
     OnRewardCoin(FlyingCoins);
+    Controller().PopPanel(false);
 }
 
-// The banner comes up for this popup, which counts as the top one until the frame ends.
 void PanelPopCoinReward::OnRewardCoin(int coinCount) {
     CoinService::Instance().RefreshShowState(/*refresh=*/false);
     YAnim::PlayCoinCollectAnim(coinCount, [] { CoinService::Instance().HideBanner(); });

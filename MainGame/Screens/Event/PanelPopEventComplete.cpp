@@ -76,7 +76,7 @@ void PanelPopEventComplete::OnOpen() {
 }
 
 void PanelPopEventComplete::OnClose() {
-    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
+    CoinService::Instance().RefreshShowState();
 }
 
 bool PanelPopEventComplete::HasNextLevel() const {

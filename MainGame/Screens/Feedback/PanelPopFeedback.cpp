@@ -52,7 +52,7 @@ void PanelPopFeedback::OnOpen() {
 }
 
 void PanelPopFeedback::OnClose() {
-    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
+    CoinService::Instance().RefreshShowState();
 }
 
 // The limit is the service's, and counts bytes.

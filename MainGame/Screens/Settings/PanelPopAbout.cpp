@@ -69,7 +69,7 @@ void PanelPopAbout::OnOpen() {
 }
 
 void PanelPopAbout::OnClose() {
-    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
+    CoinService::Instance().RefreshShowState();
 }
 
 bool PanelPopAbout::InputEggPassword(EggCode code) {

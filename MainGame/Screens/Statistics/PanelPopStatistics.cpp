@@ -118,10 +118,9 @@ void PanelPopStatistics::OnOpen() {
 }
 
 void PanelPopStatistics::OnClose() {
-    const UIPanel* under = UIKit::GetPanelUnderTop();
-    if (under && under->Name() == "PanelPopSettingNew") {
-        CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
-    }
+    // This popup is closed by now, so the settings beneath are on top.
+    const UIPanel* top = UIKit::GetTopPanel();
+    if (top && top->Name() == "PanelPopSettingNew") CoinService::Instance().RefreshShowState();
 }
 
 void PanelPopStatistics::InitLevels() {

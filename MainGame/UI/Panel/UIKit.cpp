@@ -7,8 +7,10 @@
 namespace sumlace::UIKit {
 namespace {
 
+// A panel whose object is destroyed has closed, although it stays on its layer until the frame ends.
 UIPanel* ShownPanelFromTop(size_t depth) {
-    const std::vector<UIPanel*> shown = Root().ShownPanels();
+    std::vector<UIPanel*> shown = Root().ShownPanels();
+    std::erase_if(shown, [](const UIPanel* panel) { return panel->Object().IsDestroyed(); });
     return depth < shown.size() ? shown[shown.size() - 1 - depth] : nullptr;
 }
 

@@ -21,8 +21,10 @@ T* GetPanel() {
     return static_cast<T*>(Table().Find({.PanelType = &typeid(T)}));
 }
 
-/// The last shown panel in hierarchy order. One that is closing counts until its object is gone.
+/// The last shown panel in hierarchy order. One that is closing counts while its hide animation plays, and no longer
+/// once its object is destroyed, which a close without animation does at once.
 UIPanel* GetTopPanel();
+/// The shown panel beneath that one.
 UIPanel* GetPanelUnderTop();
 
 void ClosePanel(const std::string& panelName);
