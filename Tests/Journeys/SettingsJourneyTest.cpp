@@ -128,6 +128,8 @@ TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyO
 // The screen beneath still shows through the dim, and the banner must not sit on its buttons, its logo or anything
 // else that it draws over its background.
 TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScreenBeneath) {
+    // A tester's card, taller by the developer buttons, may leave no room over a board: then only the buttons and the
+    // texts of the screen beneath are kept free.
     const auto expectClear = [&](const std::string& screen) {
         const host::Rect banner = game.Find("CoinBanner").ScreenRect();
         EXPECT_TRUE(banner.Intersection(game.Find("PanelPopSettingNew/ImgPopBehand").ScreenRect()).IsEmpty());
@@ -139,26 +141,30 @@ TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScre
         }
         for (const host::Graphic* graphic : game.Find(screen).GetAllInChildren<host::Graphic>()) {
             const host::Rect drawn = graphic->Object().ScreenRect();
-            if (!graphic->IsRunning() || drawn.Intersection(whole) == whole) continue;
+            const bool mayBeCovered = game.LaunchOptions().testBuild && !graphic->Object().Get<host::Text>();
+            if (!graphic->IsRunning() || drawn.Intersection(whole) == whole || mayBeCovered) continue;
             EXPECT_TRUE(banner.Intersection(drawn).IsEmpty()) << graphic->Object().Path();
         }
         // Placed for the card as the popup shows it, so placing it again moves nothing.
         game.Act([] { CoinService::Instance().RefreshShowState(); });
         EXPECT_EQ(game.Find("CoinBanner").ScreenRect(), banner);
     };
-    for (const float height : {1920.f, 2400.f}) {
-        SCOPED_TRACE(height);
-        LaunchOnScreenOfHeight(height);
-        StartInSettings();
-        ASSERT_EQ(host::Screen::Size().y, height);
-        expectClear("PanelHome");
-        // Back from a popup that hid it.
-        TapAndWait("BtnStatistics");
-        TapAndWait("PanelPopStatistics/BtnClose");
-        expectClear("PanelHome");
-        TapAndWait("PanelPopSettingNew/BtnClose");
-        OpenSettingsOverAGame();
-        expectClear("PanelGame");
+    for (const bool testBuild : {false, true}) {
+        for (const float height : {1920.f, 2400.f}) {
+            SCOPED_TRACE(testing::Message() << height << (testBuild ? " in a test build" : ""));
+            game.LaunchOptions().testBuild = testBuild;
+            LaunchOnScreenOfHeight(height);
+            StartInSettings();
+            ASSERT_EQ(host::Screen::Size().y, height);
+            expectClear("PanelHome");
+            // Back from a popup that hid it.
+            TapAndWait("BtnStatistics");
+            TapAndWait("PanelPopStatistics/BtnClose");
+            expectClear("PanelHome");
+            TapAndWait("PanelPopSettingNew/BtnClose");
+            OpenSettingsOverAGame();
+            expectClear("PanelGame");
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "Host/Controls/Button.h"
 #include "Host/Graphics/Graphic.h"
+#include "Host/Graphics/Text.h"
 #include "Host/Runtime/Screen.h"
 #include "Host/Scene/DrawOrder.h"
 #include "MainGame/UI/Panel/UIKit.h"
@@ -17,19 +19,34 @@ namespace {
 /// An open range of the widget's lower edge that would bring it too near something.
 using Range = std::pair<float, float>;
 
-// Hit areas without colour count too: a tap there means the screen beneath. Backgrounds that fill the screen don't.
-std::vector<host::Rect> DrawnBeneath(const UIPanel& popup) {
+/// What the panels beneath `popup` draw, backgrounds that fill the screen aside, and, apart, the part of it that a
+/// player reads or taps.
+struct Beneath {
+    std::vector<host::Rect> drawn;
+    std::vector<host::Rect> essential;
+};
+
+// Hit areas without colour count too: a tap there means the screen beneath.
+Beneath FindBeneath(const UIPanel& popup) {
     const host::Rect screen{{0, 0}, host::Screen::Size()};
     const std::vector<UIPanel*> shown = UIKit::Root().ShownPanels();
-    const auto beneath = std::ranges::subrange(shown.begin(), std::ranges::find(shown, &popup));
-    std::vector<host::Rect> drawn;
+    const auto panels = std::ranges::subrange(shown.begin(), std::ranges::find(shown, &popup));
+    Beneath beneath;
     for (const host::DrawItem& item : host::CollectDrawOrder()) {
         const host::SceneObject& object = item.graphic->Object();
-        if (std::ranges::find(beneath, object.GetInParents<UIPanel>()) == beneath.end()) continue;
+        if (std::ranges::find(panels, object.GetInParents<UIPanel>()) == panels.end()) continue;
         const host::Rect rect = item.toScreen.Bounds(object.LocalRect()).Intersection(item.clip);
-        if (!rect.IsEmpty() && rect.Intersection(screen) != screen) drawn.push_back(rect);
+        if (!rect.IsEmpty() && rect.Intersection(screen) != screen) beneath.drawn.push_back(rect);
     }
-    return drawn;
+    for (const UIPanel* panel : panels) {
+        for (const host::Button* button : panel->Object().GetAllInChildren<host::Button>()) {
+            if (button->IsRunning()) beneath.essential.push_back(button->Object().ScreenRect());
+        }
+        for (const host::Text* text : panel->Object().GetAllInChildren<host::Text>()) {
+            if (text->IsRunning()) beneath.essential.push_back(text->Object().ScreenRect());
+        }
+    }
+    return beneath;
 }
 
 /// The ranges of the lower edge that the things in a column block.
@@ -56,16 +73,13 @@ float MiddleOfRoom(float bottom, const std::vector<Range>& blocked, Range bounds
     return (bounds.first + bounds.second) / 2;
 }
 
-}  // namespace
-
 // The widget keeps to one of three columns, the card's right edge, the screen's middle and the card's left edge. In
 // each, the free heights lie between the ranges that the things in the column block; the nearest one wins.
-host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 size, float gap) {
-    std::vector<host::Rect> taken = DrawnBeneath(popup);
+std::optional<host::Vec2> NearestFreeCorner(std::vector<host::Rect> taken, const host::Rect& card, host::Vec2 size,
+                                            float gap) {
     taken.push_back(card);
     const host::Vec2 preferred{card.max.x - size.x, card.max.y + gap};
     const Range bounds{gap, host::Screen::Size().y - gap - size.y};
-
     std::optional<host::Vec2> best;
     float bestDistance = 0;
     for (const float left : {preferred.x, (host::Screen::Size().x - size.x) / 2, card.min.x}) {
@@ -80,8 +94,19 @@ host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 siz
             bestDistance = distance;
         }
     }
-    const host::Vec2 corner = best.value_or(preferred);
-    return {corner, corner + size};
+    return best;
+}
+
+}  // namespace
+
+// A screen too full to leave room anywhere still keeps its buttons and texts free: the game's, say, under a card that
+// the developer buttons make taller.
+host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 size, float gap) {
+    const Beneath beneath = FindBeneath(popup);
+    std::optional<host::Vec2> corner = NearestFreeCorner(beneath.drawn, card, size, gap);
+    if (!corner) corner = NearestFreeCorner(beneath.essential, card, size, gap);
+    const host::Vec2 place = corner.value_or(host::Vec2{card.max.x - size.x, card.max.y + gap});
+    return {place, place + size};
 }
 
 }  // namespace sumlace::ClearSpot
