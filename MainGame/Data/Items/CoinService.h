@@ -23,9 +23,8 @@ class CoinService : public VelkSingleton<CoinService> {
 public:
     void Init();
 
-    /// Shows the banner if the top panel is one that wants it, and hides it otherwise. A panel that is about to close
-    /// passes `under`, so that the one beneath it decides; in OnClose it is no longer the top. `refresh` makes the
-    /// banner jump to the saved total.
+    /// Shows the banner if the top panel is one that wants it, and hides it otherwise. A panel that is closing passes
+    /// `under`, so that the one beneath it decides. `refresh` makes the banner jump to the saved total.
     void RefreshShowState(bool refresh = true, bool under = false,
                           const std::function<void(host::SceneObject&)>& showAni = {}, bool forceHide = false);
     void HideBanner() { RefreshShowState(/*refresh=*/false, /*under=*/false, {}, /*forceHide=*/true); }

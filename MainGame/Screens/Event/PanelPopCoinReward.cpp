@@ -35,25 +35,22 @@ void PanelPopCoinReward::OnInit() {
 
 void PanelPopCoinReward::OnOpen() {
     _isRewarded = false;
-    _areCoinsFlying = false;
     _btnGainReward->Animated();
     _layoutUI->Show(Data().RewardData);
 }
 
 void PanelPopCoinReward::OnClose() {
-    if (!_areCoinsFlying) CoinService::Instance().HideBanner();
+    CoinService::Instance().HideBanner();
 }
 
-// The coins fly to the banner, which comes up over this popup: so they set off while it is still the top one, and its
-// close leaves the banner to them.
 void PanelPopCoinReward::OnBtnReward() {
     _btnGainReward->Interactable(false);
     host::EventBus::Send(GEvent_Game_Pause{});
-    _areCoinsFlying = true;
-    OnRewardCoin(FlyingCoins);
     Controller().PopPanel(false);
+    OnRewardCoin(FlyingCoins);
 }
 
+// The banner comes up for this popup, which counts as the top one until the frame ends.
 void PanelPopCoinReward::OnRewardCoin(int coinCount) {
     CoinService::Instance().RefreshShowState(/*refresh=*/false);
     YAnim::PlayCoinCollectAnim(coinCount, [] { CoinService::Instance().HideBanner(); });

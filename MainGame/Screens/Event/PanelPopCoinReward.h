@@ -29,7 +29,6 @@ private:
     void HideAllElement();
 
     bool _isRewarded = false;
-    bool _areCoinsFlying = false;
 
     host::Handle<EventRewardLayer> _layoutUI;
     host::Handle<BtnCommon> _btnGainReward;

@@ -76,7 +76,7 @@ void PanelPopEventComplete::OnOpen() {
 }
 
 void PanelPopEventComplete::OnClose() {
-    CoinService::Instance().RefreshShowState();
+    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
 }
 
 bool PanelPopEventComplete::HasNextLevel() const {

@@ -52,7 +52,7 @@ void PanelPopFeedback::OnOpen() {
 }
 
 void PanelPopFeedback::OnClose() {
-    CoinService::Instance().RefreshShowState();
+    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
 }
 
 // The limit is the service's, and counts bytes.

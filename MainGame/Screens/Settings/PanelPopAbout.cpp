@@ -69,7 +69,7 @@ void PanelPopAbout::OnOpen() {
 }
 
 void PanelPopAbout::OnClose() {
-    CoinService::Instance().RefreshShowState();
+    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
 }
 
 bool PanelPopAbout::InputEggPassword(EggCode code) {

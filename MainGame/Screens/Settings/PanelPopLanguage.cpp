@@ -36,7 +36,7 @@ void PanelPopLanguage::OnOpen() {
 }
 
 void PanelPopLanguage::OnClose() {
-    CoinService::Instance().RefreshShowState();
+    CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
 }
 
 void PanelPopLanguage::CreateRows() {

@@ -118,9 +118,10 @@ void PanelPopStatistics::OnOpen() {
 }
 
 void PanelPopStatistics::OnClose() {
-    // This popup is closed by now, so the settings beneath are on top.
-    const UIPanel* top = UIKit::GetTopPanel();
-    if (top && top->Name() == "PanelPopSettingNew") CoinService::Instance().RefreshShowState();
+    const UIPanel* under = UIKit::GetPanelUnderTop();
+    if (under && under->Name() == "PanelPopSettingNew") {
+        CoinService::Instance().RefreshShowState(/*refresh=*/true, /*under=*/true);
+    }
 }
 
 void PanelPopStatistics::InitLevels() {

@@ -21,11 +21,13 @@ T* GetPanel() {
     return static_cast<T*>(Table().Find({.PanelType = &typeid(T)}));
 }
 
-/// The last shown panel in hierarchy order. One that is closing counts while its hide animation plays, and no longer
-/// once its object is destroyed, which a close without animation does at once.
+/// The last shown panel in hierarchy order. One that is closing counts until its object is gone: a popup that closes
+/// passes that on to the panel beneath it, which GetPanelUnderTop finds.
 UIPanel* GetTopPanel();
-/// The shown panel beneath that one.
 UIPanel* GetPanelUnderTop();
+/// The last shown panel that is still open, for what floats over it: a popup closed without animation stays on its
+/// layer until the frame ends, and is passed over.
+UIPanel* GetTopOpenPanel();
 
 void ClosePanel(const std::string& panelName);
 /// Destroys the panel without animation or close hooks.

@@ -52,7 +52,7 @@ void ToastManager::Place(ImgToast& view) const {
     host::SceneObject& area = *view.ToastArea;
     area.SetAnchoredPosition(_homePosition);
     host::Layout::Flush();  // the bubble takes the height of the new text, and a card pushed in this frame its place
-    const UIPanel* top = UIKit::GetTopPanel();
+    const UIPanel* top = UIKit::GetTopOpenPanel();
     const std::optional<host::Rect> card = top ? top->CardRect() : std::nullopt;
     if (!card) return;
     const host::Rect bubble = view.ImgToastBg->Object().ScreenRect();

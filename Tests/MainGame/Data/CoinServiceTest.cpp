@@ -57,22 +57,6 @@ TEST_F(CoinServiceTest, TheBannerShowsOverTheListedPanelsOnly) {
     EXPECT_TRUE(shows(/*under=*/true));
 }
 
-// A popup closed without animation stays on its layer until the frame ends, but no longer decides.
-TEST_F(CoinServiceTest, APopupThatHasClosedInThisFrameNoLongerDecides) {
-    const auto showsAfterClosingTheTop = [](const std::string& beneath, const std::string& top) {
-        const UIController stack =
-            UIController::CreateControllerAndShowPanel(beneath, UILevel::Panel, false)->Controller();
-        stack.PushPanel(top, UILevel::PopUI, false);
-        stack.PopPanel(false);
-        CoinService::Instance().RefreshShowState();
-        const bool shows = Banner().Object().IsActiveSelf();
-        stack.PopAll(false);
-        return shows;
-    };
-    EXPECT_FALSE(showsAfterClosingTheTop("SubclassPanel", "ListedPanel"));
-    EXPECT_TRUE(showsAfterClosingTheTop("ListedPanel", "SubclassPanel"));
-}
-
 TEST_F(CoinServiceTest, AnAnimatedGainIsLeftToTheFlyInAndNoGainWrapsAround) {
     constexpr int Most = std::numeric_limits<int>::max();
     CoinService::Instance().AddCoin(30, CoinPath::free, /*useAnim=*/true);

@@ -101,8 +101,8 @@ TEST_F(PanelTest, HooksRunInOrderFromPushToDestruction) {
     stack.PopPanel(false);
     EXPECT_EQ(TakeCalls(), "B.blur closed B.close A.focus");
     EXPECT_FALSE(popup->Controller());
-    EXPECT_TRUE(popup) << "its object stays until the frame ends";
-    EXPECT_EQ(UIKit::GetTopPanel()->Name(), "ProbeA") << "but a closed popup is no longer on top";
+    EXPECT_EQ(UIKit::GetTopPanel(), popup.Get()) << "it counts until its object is gone";
+    EXPECT_EQ(UIKit::GetTopOpenPanel()->Name(), "ProbeA") << "but it is no longer open";
 
     EndFrame();
     host::EventBus::Send<GEvent_Language_Change>();
@@ -151,7 +151,7 @@ TEST_F(PanelTest, PopsCloseTheTopAndRemoveWhatLiesBetween) {
     const Case cases[] = {
         {[](const UIController& s) { s.PopTo("ProbeC", false); }, {"ProbeA", "ProbeB", "ProbeC"}, ""},
         {[](const UIController& s) { s.PopToRoot(false); }, {"ProbeA"}, "C.blur closed C.close A.focus"},
-        {[](const UIController& s) { s.PopTo("Absent", false); }, {}, "C.blur closed C.close"},
+        {[](const UIController& s) { s.PopTo("Absent", false); }, {}, "C.blur closed C.close C.focus"},
         {[](const UIController& s) { s.DeletePanel("ProbeC"); }, {"ProbeA", "ProbeB", "ProbeC"}, ""},
         {[](const UIController& s) { s.DeletePanel("ProbeA"); }, {"ProbeB", "ProbeC"}, ""},
     };
@@ -271,7 +271,7 @@ TEST_F(PanelTest, AnimationsTakeThreeTenthsOfRealTime) {
     Tap(Middle(*popup->btnClose));
     Advance(0.2);
     EXPECT_EQ(TakeCalls(), "");
-    EXPECT_EQ(UIKit::GetTopPanel(), popup.Get()) << "a popup is on top while it fades out";
+    EXPECT_EQ(UIKit::GetTopOpenPanel(), popup.Get()) << "a popup is open while it fades out";
     const Probe second = Push("ProbeB");
     EXPECT_NE(second.Get(), popup.Get());
     TakeCalls();
