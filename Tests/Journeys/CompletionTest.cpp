@@ -295,26 +295,41 @@ TEST_F(Completion, LeavingByHomeAtOnceKeepsTheExperienceAndTheStar) {
     EXPECT_TRUE(game.Has("BtnClassic"));
 }
 
-// A player who has never been home is sent there once, at the count of Relax games that the remote value names.
+// A player who has never been home is sent there once, when the count of Relax games first reaches the remote value,
+// also when a chosen difficulty carries the count past it.
 TEST_F(Completion, TheWayHomeIsOfferedAloneAtTheRemotelyChosenMoment) {
     struct Case {
         int backHome;
         int relaxGamesBefore;
         bool hasSeenHome;
         bool showsHomeAlone;
+        const char* chosen = nullptr;  ///< a difficulty chosen on the board, which deals a place further on
     };
+    // Choosing Normal on the board deals Relax 9 from 6, 12 from 9 and 12 from 10.
     const Case cases[] = {
-        {10, 9, false, true},  {10, 10, false, false}, {10, 9, true, false},
-        {-1, 9, false, false}, {0, 3, false, true},    {-2, 3, false, true},
+        {10, 9, false, true},
+        {10, 10, false, false},
+        {10, 9, true, false},
+        {-1, 9, false, false},
+        {0, 3, false, true},
+        {-2, 3, false, true},
+        {10, 6, false, false, "BtnNormal"},
+        {10, 9, false, true, "BtnNormal"},
+        {10, 10, false, false, "BtnNormal"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ab_back_home " << c.backHome << " after " << c.relaxGamesBefore
-                                        << (c.hasSeenHome ? ", home seen" : ""));
+                                        << (c.hasSeenHome ? ", home seen" : "")
+                                        << (c.chosen ? std::string(", then ") + c.chosen : ""));
         Configure(R"("ab_back_home": )" + std::to_string(c.backHome));
         StatusUtil::RelaxGameCount.Set(c.relaxGamesBefore);
         StatusUtil::ShowEventModeGuide.Set(true);
         StartRelax();
         StatusUtil::IsShowedHome.Set(c.hasSeenHome);
+        if (c.chosen) {
+            ChooseDuringGame(c.chosen);
+            WaitForBoard();
+        }
         Finish();
         EXPECT_EQ(game.Has("BtnHome"), c.showsHomeAlone);
         EXPECT_EQ(game.Has("BtnClassic"), !c.showsHomeAlone);

@@ -5,6 +5,7 @@
 #include "Host/Controls/Dropdown.h"
 #include "Host/Controls/InputField.h"
 #include "Host/Controls/ScrollView.h"
+#include "Host/Graphics/Graphic.h"
 #include "Host/Graphics/Text.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Screen.h"
@@ -12,6 +13,7 @@
 #include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Core/Launch/TestManager.h"
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Data/Items/CoinService.h"
 #include "MainGame/Data/Tables/TemplateService.h"
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Screens/Settings/CellLanguage.h"
@@ -123,8 +125,11 @@ TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyO
     EXPECT_FALSE(game.Has("TxtCoinCount"));
 }
 
-// The screen beneath still shows through the dim, and the banner must not sit on its buttons.
+// The screen beneath still shows through the dim, and the banner must not sit on its buttons, its logo or anything
+// else that it draws over its background.
 TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScreenBeneath) {
+    // A tester's card, taller by the developer buttons, may leave no room over a board: then only the buttons and the
+    // texts of the screen beneath are kept free.
     const auto expectClear = [&](const std::string& screen) {
         const host::Rect banner = game.Find("CoinBanner").ScreenRect();
         EXPECT_TRUE(banner.Intersection(game.Find("PanelPopSettingNew/ImgPopBehand").ScreenRect()).IsEmpty());
@@ -134,20 +139,32 @@ TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScre
             if (!button->IsRunning()) continue;
             EXPECT_TRUE(banner.Intersection(button->Object().ScreenRect()).IsEmpty()) << button->Object().Path();
         }
+        for (const host::Graphic* graphic : game.Find(screen).GetAllInChildren<host::Graphic>()) {
+            const host::Rect drawn = graphic->Object().ScreenRect();
+            const bool mayBeCovered = game.LaunchOptions().testBuild && !graphic->Object().Get<host::Text>();
+            if (!graphic->IsRunning() || drawn.Intersection(whole) == whole || mayBeCovered) continue;
+            EXPECT_TRUE(banner.Intersection(drawn).IsEmpty()) << graphic->Object().Path();
+        }
+        // Placed for the card as the popup shows it, so placing it again moves nothing.
+        game.Act([] { CoinService::Instance().RefreshShowState(); });
+        EXPECT_EQ(game.Find("CoinBanner").ScreenRect(), banner);
     };
-    for (const float height : {1920.f, 2400.f}) {
-        SCOPED_TRACE(height);
-        LaunchOnScreenOfHeight(height);
-        StartInSettings();
-        ASSERT_EQ(host::Screen::Size().y, height);
-        expectClear("PanelHome");
-        // Back from a popup that hid it.
-        TapAndWait("BtnStatistics");
-        TapAndWait("PanelPopStatistics/BtnClose");
-        expectClear("PanelHome");
-        TapAndWait("PanelPopSettingNew/BtnClose");
-        OpenSettingsOverAGame();
-        expectClear("PanelGame");
+    for (const bool testBuild : {false, true}) {
+        for (const float height : {1920.f, 2400.f}) {
+            SCOPED_TRACE(testing::Message() << height << (testBuild ? " in a test build" : ""));
+            game.LaunchOptions().testBuild = testBuild;
+            LaunchOnScreenOfHeight(height);
+            StartInSettings();
+            ASSERT_EQ(host::Screen::Size().y, height);
+            expectClear("PanelHome");
+            // Back from a popup that hid it.
+            TapAndWait("BtnStatistics");
+            TapAndWait("PanelPopStatistics/BtnClose");
+            expectClear("PanelHome");
+            TapAndWait("PanelPopSettingNew/BtnClose");
+            OpenSettingsOverAGame();
+            expectClear("PanelGame");
+        }
     }
 }
 

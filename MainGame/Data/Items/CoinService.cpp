@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "Host/Layout/Layout.h"
 #include "Host/Template/Templates.h"
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Data/Items/UserInfoManager.h"
+#include "MainGame/UI/Panel/ClearSpot.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "MainGame/UI/Widgets/CoinBanner.h"
 #include "MainGame/UI/Widgets/CoinItem.h"
@@ -45,12 +47,15 @@ void CoinService::RefreshShowState(bool refresh, bool under, const std::function
 }
 
 // In the corner of the screen the banner would cover the header's buttons of the screen beneath a popup, so over a
-// popup it sits on the card's upper right corner; a screen or a celebration leaves the corner free.
+// popup it goes where it covers neither the card nor the screen beneath, as near to the card's upper right corner as
+// that allows; a screen or a celebration leaves the corner free.
 void CoinService::Place(const UIPanel& panel) {
     host::SceneObject& banner = _coinBanner->Object();
     banner.SetAnchoredPosition(BannerPosition);
+    host::Layout::Flush();  // a popup pushed in this frame is laid out only at its end
     if (const std::optional<host::Rect> card = panel.CardRect()) {
-        banner.SetScreenPosition({card->max.x, card->max.y + CardGap + banner.Size().y});
+        const host::Rect place = ClearSpot::NearCard(panel, *card, banner.Size(), CardGap);
+        banner.SetScreenPosition(place.max);  // the banner hangs from its upper right corner
     }
 }
 

@@ -107,7 +107,15 @@ bool LevelManager::IsBoardOfLevel(const LevelGameData& savedBoard, const LevelGa
 }
 
 void LevelManager::UpdatePlayerPrefs() {
+    _ladderCountsBeforeLastCompletion = {GetGameIndexByGameType(GameType::Relax),
+                                         GetGameIndexByGameType(GameType::Challenge)};
     _curLevelController->UpdatePlayerPrefs(*_currentGameLevelInfo);
+}
+
+int LevelManager::GetGameIndexBeforeLastCompletion(GameType gameType) const {
+    if (!_ladderCountsBeforeLastCompletion || gameType == GameType::Default) return GetGameIndexByGameType(gameType);
+    const auto [relax, challenge] = *_ladderCountsBeforeLastCompletion;
+    return gameType == GameType::Relax ? relax : challenge;
 }
 
 void LevelManager::ForceUpdateDailyPlayerPrefs() {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "MainGame/Core/Base/VelkSingleton.h"
 #include "MainGame/Game/Levels/LevelBaseController.h"
@@ -41,6 +43,9 @@ public:
 
     /// Counts the current level as completed.
     void UpdatePlayerPrefs();
+    /// The levels completed on a ladder before the last level was counted; the count itself while none was. A chosen
+    /// difficulty can carry a ladder several places on, so this tells which counts the last level passed.
+    int GetGameIndexBeforeLastCompletion(GameType gameType) const;
     /// Records the day of the current Daily level as done.
     void ForceUpdateDailyPlayerPrefs();
 
@@ -66,6 +71,8 @@ private:
     LevelBaseController* _curLevelController = nullptr;
     GameLevelInfoPtr _currentGameLevelInfo;
     std::shared_ptr<LevelGameData> _cacheLevelGameData;
+    /// The Relax and the Challenge counts before the last level was counted.
+    std::optional<std::pair<int, int>> _ladderCountsBeforeLastCompletion;
 };
 
 }  // namespace sumlace

@@ -1,6 +1,7 @@
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "Host/Base/Strings.h"
@@ -12,6 +13,7 @@
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameControllerBase.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 
@@ -119,27 +121,31 @@ void LogEventLevelClear(const GameLevelInfo& level, int seconds) {
     }
 }
 
-// Each milestone from the counter's value before this level up to the one it is about to take.
-void LogMilestones(std::string_view family, int before, int after) {
-    for (int reached = before + 1; reached <= after; ++reached) {
-        const std::string name = fmt::format("{}_clear_{}", family, reached);
-        if (Key::IsListed(Key::AllKeys, name)) AnalyticService::Instance().LogEvent(name);
+// The listed milestones of a family that a counter passes as it goes from `before` up to `after`. Only the list is
+// walked, so a counter damaged to any value costs no more than one of 5.
+void LogMilestonesPassed(std::string_view family, int before, int after) {
+    const std::string prefix = fmt::format("{}_clear_", family);
+    for (const std::string_view name : Key::AllKeys) {
+        if (!name.starts_with(prefix)) continue;
+        int reached = 0;
+        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), reached);
+        if (before < reached && reached <= after) AnalyticService::Instance().LogEvent(std::string(name));
     }
 }
 
 // The counters are raised only after the completion animation, so they don't hold this level yet. A ladder moves on
 // to the place after the level solved, which a chosen difficulty may have taken from a few places ahead, so a
 // milestone that it passes over is logged as well.
-void LogMilestones(const GameLevelInfo& level) {
+void LogCompletionMilestones(const GameLevelInfo& level) {
     const bool tutorialDone = StatusUtil::ClassicGameIndex.Get() > 1;
     if (!tutorialDone) return;
     const int completed = LevelManager::Instance().GetTotalGameCompleteCount();
-    LogMilestones("stage", completed, completed + 1);
-    const auto logLadder = [&level](std::string_view family, int count) {
-        LogMilestones(family, count, std::max(count, level.gameLevelIndex + 1));
-    };
-    if (level.gameType == GameType::Relax) logLadder("relax", StatusUtil::RelaxGameCount.Get());
-    if (level.gameType == GameType::Challenge) logLadder("challenge", StatusUtil::ChallengeGameCount.Get());
+    LogMilestonesPassed("stage", completed, completed + 1);
+    const auto* ladder = CompletedCounter(level.gameType);
+    if (!ladder) return;
+    const int count = ReadCompleted(*ladder);
+    const int placeAfter = std::clamp(level.gameLevelIndex, 0, MaxCompletedCount) + 1;
+    LogMilestonesPassed(LowerName(level.gameType), count, std::max(count, placeAfter));
 }
 
 const char* WayName(ItemWay way) {
@@ -234,7 +240,7 @@ void AnalyticManager::OnGameComplete(const GEvent_Game_Complete& event) {
     FoldIntoAverage(level.GetGameLevel(), event.GamePlayTime);
 
     if (level.gameMode == GameMode::Event) LogEventLevelClear(level, event.GamePlayTime);
-    LogMilestones(level);
+    LogCompletionMilestones(level);
 }
 
 void AnalyticManager::OnCompletePanelClose(const GEvent_Game_Complete_Panel_Close&) {

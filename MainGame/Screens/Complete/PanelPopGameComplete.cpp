@@ -36,11 +36,16 @@ UIData Sample() {
     return PanelPopGameCompleteData{.gameRank = "92", .gamePlayTime = 48, .averageTime = 75};
 }
 
-/// A player who has only ever pressed Next is shown the way home once, at a moment that is set remotely.
+/// A player who has only ever pressed Next is shown the way home once, at a moment that is set remotely: when the
+/// Relax count first reaches it. A chosen difficulty may carry the count past it, and that counts as reaching it.
 bool IsDueAtHome() {
     const int moment = FirebaseService::Instance().GetIntRemoteConfig(GFirebaseKey::ab_back_home);
     if (moment == -1 || StatusUtil::IsShowedHome.Get()) return false;
-    if (moment >= 1) return StatusUtil::RelaxGameCount.Get() == moment;
+    if (moment >= 1) {
+        const LevelManager& levels = LevelManager::Instance();
+        return levels.GetGameIndexBeforeLastCompletion(GameType::Relax) < moment &&
+               moment <= levels.GetGameIndexByGameType(GameType::Relax);
+    }
     return moment < 0 || StatusUtil::ClassicGameIndex.Get() >= GameConfig::TutorialLevelCount;
 }
 

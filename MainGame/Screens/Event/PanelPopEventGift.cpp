@@ -32,9 +32,13 @@ void PanelPopEventGift::OnInit() {
 }
 
 void PanelPopEventGift::OnOpen() {
-    CoinService::Instance().RefreshShowState();
     _textRewardCount->RefreshTextContent("+" + Data().eventRewardGift.ItemParam);
     StartOpenGift();
+}
+
+// The banner keeps clear of the card as the opening leaves it.
+void PanelPopEventGift::OnShow() {
+    CoinService::Instance().RefreshShowState();
 }
 
 void PanelPopEventGift::OnClose() {

@@ -21,6 +21,7 @@ public:
 private:
     void OnInit() override;
     void OnOpen() override;
+    void OnShow() override;
     void OnClose() override;
 
     void StartOpenGift();

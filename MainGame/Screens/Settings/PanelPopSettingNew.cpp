@@ -49,11 +49,14 @@ void PanelPopSettingNew::OnInit() {
 }
 
 void PanelPopSettingNew::OnOpen() {
-    // First the card takes its height, because the banner is placed above it.
     _developerButtons->RefreshVisibility();
-    CoinService::Instance().RefreshShowState();
     ShowSaved(*_switchSound, StatusUtil::SoundOn.Get());
     ShowSaved(*_switchVibrate, StatusUtil::VibrateOn.Get());
+}
+
+// The banner keeps clear of the card, so it is placed once the opening has given the card all its rows.
+void PanelPopSettingNew::OnShow() {
+    CoinService::Instance().RefreshShowState();
 }
 
 void PanelPopSettingNew::OnClose() {

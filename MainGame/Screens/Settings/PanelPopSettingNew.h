@@ -16,6 +16,7 @@ public:
 private:
     void OnInit() override;
     void OnOpen() override;
+    void OnShow() override;
     void OnClose() override;
 
     void OnBtnCloseClick();

@@ -1,5 +1,7 @@
 #include "MainGame/UI/Panel/UIKit.h"
 
+#include <algorithm>
+
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/SceneObject.h"
 #include "MainGame/UI/Panel/UIManager.h"
@@ -28,6 +30,13 @@ UIPanel* GetTopPanel() {
 
 UIPanel* GetPanelUnderTop() {
     return ShownPanelFromTop(1);
+}
+
+UIPanel* GetTopOpenPanel() {
+    const std::vector<UIPanel*> shown = Root().ShownPanels();
+    const auto open = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                           [](const UIPanel* panel) { return !panel->Object().IsDestroyed(); });
+    return open == shown.rend() ? nullptr : *open;
 }
 
 void ClosePanel(const std::string& panelName) {

@@ -21,9 +21,13 @@ T* GetPanel() {
     return static_cast<T*>(Table().Find({.PanelType = &typeid(T)}));
 }
 
-/// The last shown panel in hierarchy order. One that is closing counts until its object is gone.
+/// The last shown panel in hierarchy order. One that is closing counts until its object is gone: a popup that closes
+/// passes that on to the panel beneath it, which GetPanelUnderTop finds.
 UIPanel* GetTopPanel();
 UIPanel* GetPanelUnderTop();
+/// The last shown panel that is still open, for what floats over it: a popup closed without animation stays on its
+/// layer until the frame ends, and is passed over.
+UIPanel* GetTopOpenPanel();
 
 void ClosePanel(const std::string& panelName);
 /// Destroys the panel without animation or close hooks.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Host/Base/Log.h"
-#include "Host/Layout/Layout.h"
 #include "Host/Runtime/EventBus.h"
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
@@ -48,7 +47,6 @@ PanelPopBase& UIPanel::PopBase() const {
 
 std::optional<host::Rect> UIPanel::CardRect() const {
     if (!_popBase || !_popBase->ImgPopBehand) return std::nullopt;
-    host::Layout::Flush();  // a card that was pushed in this frame has not been laid out yet
     const host::Rect drawn = _popBase->ImgPopBehand->Object().ScreenRect();
     if (!_uiBase) return drawn;
     // The open and close animations scale the content about its pivot.

@@ -44,7 +44,8 @@ public:
     /// The popup frame; only for panels whose template has one.
     PanelPopBase& PopBase() const;
     /// Where the popup's card lies on the screen once it is open, also while it scales in or out; nothing for a
-    /// panel without a card. What floats over popups keeps clear of it.
+    /// panel without a card. What floats over popups keeps clear of it. As last laid out: a card pushed in this frame
+    /// is laid out at its end, or by host::Layout::Flush.
     std::optional<host::Rect> CardRect() const;
 
     /// Closes this panel wherever it is in its stack, with animation if it was pushed with it.

@@ -51,12 +51,10 @@ ImgToast& ToastManager::View() {
 void ToastManager::Place(ImgToast& view) const {
     host::SceneObject& area = *view.ToastArea;
     area.SetAnchoredPosition(_homePosition);
-    const UIPanel* top = UIKit::GetTopPanel();
-    // A popup closed just now, such as the loading popup over a form, stays on its stack until the frame ends.
-    if (top && top->Object().IsDestroyed()) top = UIKit::GetPanelUnderTop();
+    host::Layout::Flush();  // the bubble takes the height of the new text, and a card pushed in this frame its place
+    const UIPanel* top = UIKit::GetTopOpenPanel();
     const std::optional<host::Rect> card = top ? top->CardRect() : std::nullopt;
     if (!card) return;
-    host::Layout::Flush();  // the bubble takes the height of the new text
     const host::Rect bubble = view.ImgToastBg->Object().ScreenRect();
     const float rise =
         std::min(card->max.y + Clearance - bubble.min.y, host::Screen::Size().y - Clearance - bubble.max.y);

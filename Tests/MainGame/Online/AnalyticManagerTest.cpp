@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
 
@@ -95,10 +98,14 @@ TEST_F(AnalyticManagerTest, MilestonesBeginAfterTheTutorial) {
     EXPECT_EQ(milestones, (Texts{"stage_clear_10", "relax_clear_5"}));
 }
 
-// A chosen difficulty deals a ladder level from a few places ahead, and solving it moves the ladder past them.
+// A chosen difficulty deals a ladder level from a few places ahead, and solving it moves the ladder past them. A save
+// file may be edited to hold any count: one that reads as none has level 1 dealt, and one that reads as the most passes
+// no milestone, both as fast as any other.
 TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnce) {
     StatusUtil::ClassicGameIndex.Set(2);
     StatusUtil::ClassicGameEasyCount.Set(20);
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr int Most = std::numeric_limits<int>::max();
     const struct {
         GameType ladder;
         int count, place;
@@ -109,6 +116,11 @@ TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnc
         {GameType::Challenge, 7, 9, {"challenge_clear_9", "challenge_clear_10"}},
         {GameType::Relax, 20, 3, {}},
         {GameType::Challenge, 10, 12, {}},
+        {GameType::Relax, Least, 0, {"relax_clear_1"}},
+        {GameType::Challenge, Least, 2, {"challenge_clear_1", "challenge_clear_3"}},
+        {GameType::Relax, -3, 4, {"relax_clear_1", "relax_clear_3", "relax_clear_5"}},
+        {GameType::Relax, Most, 0, {}},
+        {GameType::Challenge, Most, MaxCompletedCount, {}},
     };
     for (const auto& [ladder, count, place, milestones] : cases) {
         SCOPED_TRACE(testing::Message() << count << " to " << place);

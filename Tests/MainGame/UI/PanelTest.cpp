@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Host/Base/Strings.h"
+#include "Host/Layout/LayoutElement.h"
 #include "Host/Runtime/Time.h"
 #include "Host/Scene/Canvas.h"
 #include "Host/Scene/CanvasGroup.h"
@@ -101,6 +102,7 @@ TEST_F(PanelTest, HooksRunInOrderFromPushToDestruction) {
     EXPECT_EQ(TakeCalls(), "B.blur closed B.close A.focus");
     EXPECT_FALSE(popup->Controller());
     EXPECT_EQ(UIKit::GetTopPanel(), popup.Get()) << "it counts until its object is gone";
+    EXPECT_EQ(UIKit::GetTopOpenPanel()->Name(), "ProbeA") << "but it is no longer open";
 
     EndFrame();
     host::EventBus::Send<GEvent_Language_Change>();
@@ -269,12 +271,30 @@ TEST_F(PanelTest, AnimationsTakeThreeTenthsOfRealTime) {
     Tap(Middle(*popup->btnClose));
     Advance(0.2);
     EXPECT_EQ(TakeCalls(), "");
+    EXPECT_EQ(UIKit::GetTopOpenPanel(), popup.Get()) << "a popup is open while it fades out";
     const Probe second = Push("ProbeB");
     EXPECT_NE(second.Get(), popup.Get());
     TakeCalls();
     Advance(0.15);
     EXPECT_EQ(TakeCalls(), "closed B.close B.clear");
     EXPECT_TRUE(second && !popup);
+}
+
+// Reading where the card lies must not run the layout of the whole scene as a side effect; it tells the card as last
+// laid out, and the frame's end or a flush brings it up to date.
+TEST_F(PanelTest, TheCardIsToldAsLaidOutWithoutLayingOutAnything) {
+    Stack({"ProbeA"});
+    const Probe popup = Push("ProbeB");
+    EndFrame();
+    const std::optional<host::Rect> card = popup->CardRect();
+    ASSERT_TRUE(card);
+
+    host::SceneObject& row = host::Scene::Create("Row", popup->Object().FindDescendant("PopContent"));
+    row.Add<host::LayoutElement>().SetPreferred(host::Vertical, 200);
+    EXPECT_EQ(popup->CardRect(), card);
+    EXPECT_NE(row.Size().y, 200) << "nothing was laid out";
+    host::Layout::Flush();
+    EXPECT_EQ(popup->CardRect()->Height(), card->Height() + 200);
 }
 
 TEST_F(PanelTest, EachPanelSortsAboveItsLayer) {

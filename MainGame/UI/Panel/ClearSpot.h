@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Host/Base/Geometry.h"
+
+namespace sumlace {
+
+class UIPanel;
+
+/// Finds room for a widget that floats over a popup, such as the coin banner, where it covers nothing: neither the
+/// popup's card nor what the panels beneath draw, their full-screen backgrounds aside.
+namespace ClearSpot {
+
+/// The free place for a widget of `size` that is nearest to lying just above the card's upper right corner, kept `gap`
+/// away from all else and from the screen's edges; that place itself when the screen has no free one.
+host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 size, float gap);
+
+}  // namespace ClearSpot
+}  // namespace sumlace
