@@ -16,6 +16,7 @@ namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t MaxRequestBytes = 32 << 20;
+constexpr int DefaultPort = 80;
 
 ServerRequest RequestOf(const httplib::Request& received) {
     ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
@@ -139,13 +140,13 @@ private:
 
 // A page in the player's browser can reach this port through a name of its own that resolves to 127.0.0.1, and the
 // browser then lets it read the answers. Such a request still names that host, so only the names of loopback itself,
-// with this very port, are answered. The port must be named: a client leaves out only port 80, which this server never
-// picks.
+// with this very port, are answered. A client leaves out the port when it is 80, the default.
 bool HttpListener::IsOwnHost(std::string_view host, int port) {
     const std::string address = host::ToLowerAscii(host);
     const std::string ownPort = ':' + std::to_string(port);
-    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"},
-                               [&](const char* name) { return address == name + ownPort; });
+    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"}, [&](const char* name) {
+        return address == name + ownPort || (port == DefaultPort && address == name);
+    });
 }
 
 HttpListener::HttpListener(int preferredPort, RouteHandler handler, ConnectionLimits limits)

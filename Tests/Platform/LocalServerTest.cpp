@@ -396,6 +396,19 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
     EXPECT_LT(peers.back().received, large.size());
 }
 
+// A client leaves the default port out of Host, and run as root the game may be given port 80.
+TEST(LocalServerHostTest, OnlyTheDefaultPortMayBeLeftOutOfTheHost) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"127.0.0.1:80", 80, true},     {"127.0.0.1", 80, true},
+        {"LocalHost", 80, true},        {"[::1]", 80, true},
+        {"127.0.0.1:8080", 80, false},  {"127.0.0.1:", 80, false},
+        {"sumlace.example", 80, false}, {"127.0.0.1:8080", 8080, true},
+        {"127.0.0.1", 8080, false},     {"localhost:80", 8080, false},
+    };
+    for (const auto& [host, port, own] : cases)
+        EXPECT_EQ(HttpListener::IsOwnHost(host, port), own) << host << " " << port;
+}
+
 TEST_F(LocalServerTest, AFailingRouteIsA500AndAStalledOneDoesNotHoldUpQuitting) {
     Server().Route("GET", "/broken", [](const ServerRequest&) -> ServerReply { throw std::runtime_error("oops"); });
     EXPECT_EQ(Fetch({.url = Url("/broken")}).status, 500);
