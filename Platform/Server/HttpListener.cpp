@@ -2,34 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
-#include <list>
+#include <optional>
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include "Host/Base/Strings.h"
+#include "Platform/Server/PeerStream.h"
 
 namespace platform {
 namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t MaxRequestBytes = 32 << 20;
-
-// A pool would keep idle threads around, and a few stalled requests would starve all the others.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> answer) override {
-        _running.remove_if([](const auto& done) { return done.wait_for(std::chrono::seconds(0)) == Ready; });
-        _running.push_back(std::async(std::launch::async, std::move(answer)));
-    }
-    void shutdown() override { _running.clear(); }
-
-private:
-    static constexpr auto Ready = std::future_status::ready;
-
-    std::list<std::future<void>> _running;
-};
+constexpr int DefaultPort = 80;
 
 ServerRequest RequestOf(const httplib::Request& received) {
     ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
@@ -39,16 +26,10 @@ ServerRequest RequestOf(const httplib::Request& received) {
     return request;
 }
 
-// A page in the player's browser can reach this port through a name of its own that resolves to 127.0.0.1, and the
-// browser then lets it read the answers. Such a request still names that host, so only the names of loopback itself,
-// with this very port, are answered. A request without a Host (HTTP/1.0) could come from anywhere and is refused too.
-// The port must be named: a browser leaves out only port 80, which this server never picks.
+// A request without a Host (HTTP/1.0) could come from anywhere, and so could one that names it twice.
 bool IsAddressedTo(const httplib::Request& request, int port) {
-    if (request.get_header_value_count("Host") != 1) return false;
-    const std::string address = host::ToLowerAscii(request.get_header_value("Host"));
-    const std::string ownPort = ':' + std::to_string(port);
-    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"},
-                               [&](const char* name) { return address == name + ownPort; });
+    return request.get_header_value_count("Host") == 1 &&
+           HttpListener::IsOwnHost(request.get_header_value("Host"), port);
 }
 
 // A page of another site may still send a form or a text to 127.0.0.1 itself. It can't read the answer, but what it
@@ -83,22 +64,17 @@ void Write(const ServerReply& reply, httplib::Response& response) {
 class HttpListener::Server : public httplib::Server {
 public:
     explicit Server(RouteHandler handler) {
-        new_task_queue = [] { return new ThreadPerConnection; };
         // The default options would let a second copy of the game share the port and take half the requests.
-        set_socket_options([this](int socket) {
+        set_socket_options([](int socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-            // The library shows its listening socket nowhere else; the last one it makes is the one that it binds.
-            _socket = socket;
         });
         set_tcp_nodelay(true);
-        set_keep_alive_max_count(1);
-        // Browsers open spare connections and say nothing, and quitting has to wait for those.
-        set_keep_alive_timeout(1);
         set_payload_max_length(MaxRequestBytes);
 
-        const auto answer = [handler = std::move(handler)](const httplib::Request& request,
-                                                           httplib::Response& response) {
+        const auto answer = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                                 httplib::Response& response) {
+            const ConnectionGate::Handling handling(*_gate);
             Write(handler(RequestOf(request)), response);
         };
         Get(".*", answer).Post(".*", answer).Delete(".*", answer);
@@ -123,26 +99,28 @@ public:
         });
     }
 
+    // The connections end before the socket that they came through, so that no thread can meanwhile take a
+    // descriptor of the same number for the listening one.
+    ~Server() override {
+        _gate.reset();
+        if (const int socket = svr_sock_.exchange(INVALID_SOCKET); socket != INVALID_SOCKET) close(socket);
+    }
+
     int Bind(int preferredPort) {
         const bool gotPreferred = preferredPort > 0 && bind_to_port(Loopback, preferredPort);
         _port = gotPreferred ? preferredPort : bind_to_any_port(Loopback);
         if (_port <= 0) throw std::runtime_error("The local server finds no port to listen on");
         // With the library's backlog of five, a burst of requests would wait a second for TCP to try again. Listening
         // again on a listening socket only changes its backlog.
-        ::listen(_socket, SOMAXCONN);
+        ::listen(svr_sock_, SOMAXCONN);
         return _port;
     }
 
-    void Listen() {
-        listen_after_bind();
-        _listened = true;
-    }
-
-    // stop() does nothing until the listening thread has got going, and the thread would then listen for ever.
-    void StopAccepting(std::thread& listening) {
-        while (!is_running() && !_listened) std::this_thread::yield();
-        stop();
-        listening.join();
+    // The library's own loop would give each connection to a worker as soon as it is accepted, and its time-outs
+    // are for each read: a peer that sends a byte now and then would hold a thread for as long as it liked.
+    void Listen(const ConnectionLimits& limits) {
+        _gate.emplace(
+            svr_sock_, [this](PeerStream& stream) { Serve(stream); }, limits);
     }
 
 private:
@@ -150,18 +128,32 @@ private:
     static constexpr int LengthRequired = 411;
     static constexpr int MisdirectedRequest = 421;
 
-    int _socket = -1;
+    // One request a connection: one kept open for the next would hold its worker while it idles.
+    void Serve(PeerStream& stream) {
+        bool closedByPeer = false;
+        process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
+    }
+
     std::atomic<int> _port = 0;
-    std::atomic<bool> _listened = false;
+    std::optional<ConnectionGate> _gate;
 };
 
-HttpListener::HttpListener(int preferredPort, RouteHandler handler)
-    : _server(std::make_unique<Server>(std::move(handler))),
-      _port(_server->Bind(preferredPort)),
-      _thread([this] { _server->Listen(); }) {}
-
-HttpListener::~HttpListener() {
-    _server->StopAccepting(_thread);
+// A page in the player's browser can reach this port through a name of its own that resolves to 127.0.0.1, and the
+// browser then lets it read the answers. Such a request still names that host, so only the names of loopback itself,
+// with this very port, are answered. A client leaves out the port when it is 80, the default.
+bool HttpListener::IsOwnHost(std::string_view host, int port) {
+    const std::string address = host::ToLowerAscii(host);
+    const std::string ownPort = ':' + std::to_string(port);
+    return std::ranges::any_of(std::array{Loopback, "localhost", "[::1]"}, [&](const char* name) {
+        return address == name + ownPort || (port == DefaultPort && address == name);
+    });
 }
+
+HttpListener::HttpListener(int preferredPort, RouteHandler handler, ConnectionLimits limits)
+    : _server(std::make_unique<Server>(std::move(handler))), _port(_server->Bind(preferredPort)) {
+    _server->Listen(limits);
+}
+
+HttpListener::~HttpListener() = default;
 
 }  // namespace platform

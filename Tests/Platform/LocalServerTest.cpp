@@ -21,22 +21,63 @@ int PortOf(const std::string& root) {
     return std::stoi(root.substr(root.rfind(':') + 1));
 }
 
-/// The status line of a request written by hand, such as one of HTTP/1.0 that names no host. Gives up after ten
-/// seconds.
-std::string StatusLineOf(int port, const std::string& request) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const timeval limit{.tv_sec = 10, .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    const sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    std::string reply;
-    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
-        std::array<char, 4096> chunk;
-        for (ssize_t got; (got = recv(socket, chunk.data(), chunk.size(), 0)) > 0;) reply.append(chunk.data(), got);
+/// A client on a socket of its own, which it closes.
+class Peer {
+public:
+    /// A small receive buffer makes a peer that reads nothing hold up the server's writes sooner.
+    explicit Peer(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        const timeval limit{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        _connected = connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    close(socket);
+    Peer(Peer&& other) noexcept : _socket(std::exchange(other._socket, -1)), _connected(other._connected) {}
+    Peer& operator=(Peer&&) = delete;
+    ~Peer() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    /// Without waiting: a few bytes always fit. False once the server has hung up.
+    bool Send(std::string_view bytes) {
+        return _connected &&
+               send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(bytes);
+    }
+    /// All that comes until the server hangs up, or until ten seconds pass without a byte.
+    std::string ReadToEnd() {
+        std::string reply;
+        std::array<char, 64 << 10> chunk;
+        for (ssize_t got; (got = recv(_socket, chunk.data(), chunk.size(), 0)) > 0;) reply.append(chunk.data(), got);
+        return reply;
+    }
+    /// Takes a little of what has come, without waiting; true once the server has hung up.
+    bool HungUp() {
+        std::array<char, 4096> chunk;
+        const ssize_t got = recv(_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+        if (got > 0) received += static_cast<size_t>(got);
+        return !_connected || got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+    size_t received = 0;  ///< By HungUp.
+
+private:
+    int _socket;
+    bool _connected = false;
+};
+
+/// The status line of a request written by hand, such as one of HTTP/1.0 that names no host.
+std::string StatusLineOf(int port, const std::string& request) {
+    Peer peer(port);
+    const std::string reply = peer.Send(request) ? peer.ReadToEnd() : "";
     return reply.substr(0, reply.find("\r\n"));
+}
+
+size_t EntriesOf(const std::filesystem::path& folder) {
+    std::error_code none;
+    const auto entries = std::filesystem::directory_iterator(folder, none);
+    return static_cast<size_t>(std::distance(begin(entries), end(entries)));
 }
 
 class LocalServerTest : public sumlace::OnlineTest {
@@ -67,11 +108,7 @@ protected:
         const host::Json body = {{"time", 5}, {"content", content}, {"signature", Md5Hex("5" + MD5_Key())}};
         return Post("/api/v2/feedbackinsert", HttpBody::JsonText(host::DumpJson(body)));
     }
-    static size_t StoredFiles() {
-        std::error_code none;
-        const auto files = std::filesystem::directory_iterator(FeedbackService::Folder(), none);
-        return static_cast<size_t>(std::distance(begin(files), end(files)));
-    }
+    static size_t StoredFiles() { return EntriesOf(FeedbackService::Folder()); }
 };
 
 TEST_F(LocalServerTest, OnlyItsOwnSessionTokensAreAccepted) {
@@ -287,6 +324,89 @@ TEST_F(LocalServerTest, APortInUseIsNeverSharedAndTheHostMustNameThePortInUse) {
     Restart();
     EXPECT_NE(PortOf(Server().Root()), first.Port());
     EXPECT_EQ(Fetch({.url = sumlace::GameConfig::URL_Privacy()}).status, 200);
+}
+
+// 127.0.0.1 is open to every program of the machine, and any of them may keep its requests coming a byte at a time.
+TEST_F(LocalServerTest, ManySlowClientsNeitherStarveTheServerNorHoldUpItsEnd) {
+    using namespace std::chrono_literals;
+    const size_t threadsBefore = EntriesOf("/proc/self/task");
+    const size_t filesBefore = EntriesOf("/proc/self/fd");
+    std::optional<HttpListener> listener(std::in_place, 0, [](const ServerRequest&) { return ServerReply{}; });
+    const int port = listener->Port();
+    const std::string head = fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n", port);
+
+    constexpr size_t SlowClients = 300;
+    std::vector<Peer> slow;
+    for (size_t i = 0; i < SlowClients; ++i) slow.emplace_back(port).Send(head);
+    std::atomic<bool> done = false;
+    std::thread trickling([&] {
+        for (int round = 0; round < 100 && !done; ++round) {
+            for (Peer& peer : slow) peer.Send("X-Slow: 1\r\n");
+            std::this_thread::sleep_for(200ms);
+        }
+    });
+
+    // Accepted after all the slow ones.
+    EXPECT_EQ(StatusLineOf(port, head + "\r\n"), "HTTP/1.1 200 OK");
+    const ConnectionLimits limits;
+    EXPECT_LE(EntriesOf("/proc/self/task"), threadsBefore + 1 + static_cast<size_t>(limits.threads));
+    EXPECT_LE(EntriesOf("/proc/self/fd"), filesBefore + SlowClients + limits.waiting + limits.queued);
+    const auto ending = std::chrono::steady_clock::now();
+    listener.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, 5s) << "while the slow clients go on";
+    done = true;
+    trickling.join();
+}
+
+// A deadline for each read would let a peer that sends a byte now and then take as long as it liked.
+TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDeadline) {
+    using namespace std::chrono_literals;
+    const std::string large(16 << 20, 'x');
+    const HttpListener listener(
+        0, [&](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
+        {.allowance = 1s});
+    const int port = listener.Port();
+    const auto request = [port](const char* method, const char* path, const std::string& headers) {
+        return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", method, path, port, headers);
+    };
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string_view trickle;
+    };
+    const Case cases[] = {
+        {"nothing", "", ""},
+        {"a head that never ends", request("GET", "/", "X-Slow: "), "x"},
+        {"a small body", request("POST", "/", "Content-Length: 60000\r\n\r\n"), "x"},
+        {"a large body", request("POST", "/", "Content-Length: 10000000\r\n\r\n"), "x"},
+        {"a reply taken a little at a time", request("GET", "/large", "\r\n"), ""},
+    };
+    std::vector<Peer> peers;
+    for (const Case& sent : cases) peers.emplace_back(port, 4096).Send(sent.start);
+
+    std::vector<bool> hungUp(peers.size());
+    for (int round = 0; round < 400 && std::ranges::count(hungUp, false) > 0; ++round) {
+        for (size_t i = 0; i < peers.size(); ++i) {
+            hungUp[i] = hungUp[i] || !peers[i].Send(cases[i].trickle) || peers[i].HungUp();
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    for (size_t i = 0; i < peers.size(); ++i) EXPECT_TRUE(hungUp[i]) << cases[i].name;
+    EXPECT_GT(peers.back().received, 0u);
+    EXPECT_LT(peers.back().received, large.size());
+}
+
+// A client leaves the default port out of Host, and run as root the game may be given port 80.
+TEST(LocalServerHostTest, OnlyTheDefaultPortMayBeLeftOutOfTheHost) {
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"127.0.0.1:80", 80, true},     {"127.0.0.1", 80, true},
+        {"LocalHost", 80, true},        {"[::1]", 80, true},
+        {"127.0.0.1:8080", 80, false},  {"127.0.0.1:", 80, false},
+        {"sumlace.example", 80, false}, {"127.0.0.1:8080", 8080, true},
+        {"127.0.0.1", 8080, false},     {"localhost:80", 8080, false},
+    };
+    for (const auto& [host, port, own] : cases)
+        EXPECT_EQ(HttpListener::IsOwnHost(host, port), own) << host << " " << port;
 }
 
 TEST_F(LocalServerTest, AFailingRouteIsA500AndAStalledOneDoesNotHoldUpQuitting) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include <httplib.h>
+
+namespace platform {
+
+/// One connection of the local server as the server library reads its request and writes its reply: first the bytes
+/// that had arrived before a worker took it up, then the socket itself. All its waits for the peer together last no
+/// longer than its allowance, so a peer that trickles or stops reading can't hold a worker for longer.
+class PeerStream : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// The socket is non-blocking, and stays the caller's to close.
+    PeerStream(int socket, std::string received, Clock::duration allowance);
+
+    bool is_readable() const override;
+    bool is_writable() const override;
+    ssize_t read(char* bytes, size_t size) override;
+    ssize_t write(const char* bytes, size_t size) override;
+    void get_remote_ip_and_port(std::string& ip, int& port) const override;
+    void get_local_ip_and_port(std::string& ip, int& port) const override;
+    socket_t socket() const override { return _socket; }
+
+    /// Whether the allowance has run out, so that the peer is owed nothing more.
+    bool RanOut() const { return _allowance <= Clock::duration::zero(); }
+
+private:
+    bool Await(short event) const;
+
+    int _socket;
+    std::string _received;
+    size_t _readUpTo = 0;
+    mutable Clock::duration _allowance;
+};
+
+}  // namespace platform
