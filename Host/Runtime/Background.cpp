@@ -1,10 +1,12 @@
 #include "Host/Runtime/Background.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "Host/Base/AppStatic.h"
 #include "Host/Base/Log.h"
@@ -38,28 +40,39 @@ private:
     int _count = 0;
 };
 
+/// One thread that runs its jobs in turn. It stops at shutdown, after finishing or dropping what is still queued.
 class Worker {
 public:
-    Worker() {
+    using Action = std::function<void(const Cancelled&)>;
+    enum class AtStop { FinishQueued, DropQueued };
+
+    explicit Worker(AtStop atStop) : _atStop(atStop) {
         Application::AtShutdown([this] { Stop(); });
     }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
     ~Worker() { Stop(); }
 
-    void Add(std::function<void()> action) {
+    void Add(Lifetime owner, Action action) {
         const std::lock_guard lock(_mutex);
         if (_stopping) return;
-        _jobs.push_back({std::make_unique<PendingWork>(), std::move(action)});
+        _jobs.push_back({std::make_unique<PendingWork>(), std::move(owner), std::move(action)});
         _changed.notify_one();
     }
 
 private:
     struct Job {
         std::unique_ptr<PendingWork> pending;
-        std::function<void()> action;
+        Lifetime owner;
+        Action action;
     };
 
     void Run() {
-        while (const std::optional<Job> job = Take()) Guarded("a background job", job->action);
+        while (const std::optional<Job> job = Take()) {
+            if (!job->owner.IsAlive()) continue;
+            const Cancelled cancelled = [this, &owner = job->owner] { return _cancelled || !owner.IsAlive(); };
+            Guarded("a background job", [&] { job->action(cancelled); });
+        }
     }
 
     std::optional<Job> Take() {
@@ -72,25 +85,45 @@ private:
     }
 
     void Stop() {
+        std::deque<Job> dropped;
         {
             const std::lock_guard lock(_mutex);
             _stopping = true;
+            if (_atStop == AtStop::DropQueued) {
+                dropped = std::exchange(_jobs, {});
+                _cancelled = true;
+            }
             _changed.notify_one();
         }
+        dropped.clear();  // outside the lock, as what a job holds may do work of its own when it ends
         if (_thread.joinable()) _thread.join();
     }
 
+    const AtStop _atStop;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Job> _jobs;
     bool _stopping = false;
+    std::atomic<bool> _cancelled = false;
     std::thread _thread{&Worker::Run, this};
+};
+
+struct ShortJobs : Worker {
+    ShortJobs() : Worker(AtStop::FinishQueued) {}
+};
+
+struct LongJobs : Worker {
+    LongJobs() : Worker(AtStop::DropQueued) {}
 };
 
 }  // namespace
 
 void RunInBackground(std::function<void()> job) {
-    AppStatic<Worker>().Add(std::move(job));
+    AppStatic<ShortJobs>().Add(Lifetime::App(), [job = std::move(job)](const Cancelled&) { job(); });
+}
+
+void RunLongInBackground(Lifetime owner, std::function<void(const Cancelled& cancelled)> job) {
+    AppStatic<LongJobs>().Add(std::move(owner), std::move(job));
 }
 
 PendingWork::PendingWork() {

@@ -7,6 +7,7 @@
 #include "Host/Base/Color.h"
 #include "Host/Base/Geometry.h"
 #include "Host/Graphics/Texture.h"
+#include "Host/Runtime/Background.h"
 #include "Host/Runtime/Random.h"
 #include "Host/Runtime/Timers.h"
 #include "MainGame/Core/Util/DateTime.h"
@@ -56,9 +57,20 @@ DateTime GetDailyNowDate();
 
 // Files (UtilFiles.cpp)
 
+/// What UnZip takes on at most. An archive that states more is refused before anything is written, and an entry that
+/// turns out larger than it states is stopped as soon as what was read passes a limit.
+struct UnZipLimits {
+    /// An entry is held in memory until its checksum has passed, so a small archive mustn't be able to claim it all.
+    uint64_t entryBytes = uint64_t{256} << 20;
+    uint64_t totalBytes = UINT64_MAX;
+    uint64_t entryCount = UINT64_MAX;
+};
+
 /// Extracts into the folder, or beside the archive when that is "". Each file is written whole or not at all. Throws
-/// for a missing or damaged archive and for an entry that would leave the folder; the files before it stay.
-void UnZip(const std::string& zipFilePath, const std::string& unZipDir);
+/// for a missing or damaged archive, for one beyond the limits, for an entry that would leave the folder and once
+/// `cancelled` says so; the files before that stay.
+void UnZip(const std::string& zipFilePath, const std::string& unZipDir, const UnZipLimits& limits = {},
+           const host::Cancelled& cancelled = {});
 /// Nothing, with a line in the log, when the file can't be read.
 std::optional<std::string> LoadByteFromPath(const std::string& path);
 /// Empty, with a line in the log, unless the bytes are a PNG or JPEG picture.

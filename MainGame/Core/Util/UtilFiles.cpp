@@ -12,9 +12,6 @@ namespace sumlace::Util {
 namespace fs = std::filesystem;
 namespace {
 
-/// An entry is held in memory until its checksum has passed, so a small archive mustn't be able to claim it all.
-constexpr size_t MaxEntrySize = size_t{256} << 20;
-
 [[noreturn]] void FailEntry(std::string_view name, std::string_view reason) {
     throw std::runtime_error(fmt::format("can't extract \"{}\": {}", name, reason));
 }
@@ -25,38 +22,85 @@ bool LeavesFolder(const std::string& entryName) {
     return entryName.starts_with('/') || hasDrive || std::ranges::count(segments, "..") > 0;
 }
 
-std::string ReadEntry(zip_t* archive, zip_uint64_t index, std::string_view name) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
-    if (!entry) FailEntry(name, zip_strerror(archive));
+/// One extraction: the archive, where it goes, and what it may still take on.
+class Extraction {
+public:
+    Extraction(zip_t* archive, fs::path folder, const UnZipLimits& limits, const host::Cancelled& cancelled)
+        : _archive(archive), _folder(std::move(folder)), _limits(limits), _cancelled(cancelled) {}
 
-    std::string bytes;
-    char chunk[2048];
-    while (const zip_int64_t count = zip_fread(entry.get(), chunk, sizeof chunk)) {
-        if (count < 0) FailEntry(name, zip_file_strerror(entry.get()));
-        bytes.append(chunk, static_cast<size_t>(count));
-        if (bytes.size() > MaxEntrySize) FailEntry(name, "it is too big");
+    // The sizes that the archive states cost nothing to check, and refuse a bomb before a byte of it is inflated.
+    void CheckStatedSizes() const {
+        const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(_archive, 0));
+        if (count > _limits.entryCount) {
+            throw std::runtime_error(fmt::format("it has {} entries, more than {}", count, _limits.entryCount));
+        }
+        uint64_t total = 0;
+        for (zip_uint64_t index = 0; index < count; ++index) {
+            zip_stat_t stat;
+            // What states no size is counted as it is read.
+            if (zip_stat_index(_archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) continue;
+            const char* name = stat.valid & ZIP_STAT_NAME ? stat.name : "";
+            if (stat.size > _limits.entryBytes) FailEntry(name, "it is too big");
+            if (stat.size > _limits.totalBytes - total) FailTotal();
+            total += stat.size;
+        }
     }
-    return bytes;
-}
 
-void ExtractEntry(zip_t* archive, zip_uint64_t index, const fs::path& folder) {
-    const char* storedName = zip_get_name(archive, index, 0);
-    if (!storedName) FailEntry("", zip_strerror(archive));
-    // Some archivers separate folders with backslashes.
-    const std::string name = host::ReplaceAll(storedName, "\\", "/");
-    if (LeavesFolder(name)) FailEntry(name, "it lies outside the folder");
-
-    const fs::path path = folder / name;
-    if (path.has_filename()) {
-        host::WriteFileAtomically(path, ReadEntry(archive, index, name));
-    } else {
-        fs::create_directories(path);
+    void ExtractAll() {
+        const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(_archive, 0));
+        for (zip_uint64_t index = 0; index < count; ++index) ExtractEntry(index);
     }
-}
+
+private:
+    [[noreturn]] void FailTotal() const {
+        throw std::runtime_error(fmt::format("it unpacks to more than {} bytes", _limits.totalBytes));
+    }
+
+    void ExtractEntry(zip_uint64_t index) {
+        if (_cancelled && _cancelled()) throw std::runtime_error("unpacking was cancelled");
+        const char* storedName = zip_get_name(_archive, index, 0);
+        if (!storedName) FailEntry("", zip_strerror(_archive));
+        // Some archivers separate folders with backslashes.
+        const std::string name = host::ReplaceAll(storedName, "\\", "/");
+        if (LeavesFolder(name)) FailEntry(name, "it lies outside the folder");
+
+        const fs::path path = _folder / name;
+        if (path.has_filename()) {
+            host::WriteFileAtomically(path, ReadEntry(index, name));
+        } else {
+            fs::create_directories(path);
+        }
+    }
+
+    // Counts what is read, not what the archive states, which may be a lie.
+    std::string ReadEntry(zip_uint64_t index, std::string_view name) {
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(_archive, index, 0), zip_fclose);
+        if (!entry) FailEntry(name, zip_strerror(_archive));
+
+        std::string bytes;
+        char chunk[2048];
+        while (const zip_int64_t count = zip_fread(entry.get(), chunk, sizeof chunk)) {
+            if (count < 0) FailEntry(name, zip_file_strerror(entry.get()));
+            if (_cancelled && _cancelled()) throw std::runtime_error("unpacking was cancelled");
+            bytes.append(chunk, static_cast<size_t>(count));
+            if (bytes.size() > _limits.entryBytes) FailEntry(name, "it is too big");
+            if (static_cast<uint64_t>(count) > _limits.totalBytes - _totalRead) FailTotal();
+            _totalRead += static_cast<uint64_t>(count);
+        }
+        return bytes;
+    }
+
+    zip_t* const _archive;
+    const fs::path _folder;
+    const UnZipLimits _limits;
+    const host::Cancelled& _cancelled;
+    uint64_t _totalRead = 0;
+};
 
 }  // namespace
 
-void UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
+void UnZip(const std::string& zipFilePath, const std::string& unZipDir, const UnZipLimits& limits,
+           const host::Cancelled& cancelled) {
     if (zipFilePath.empty()) throw std::invalid_argument("压缩文件不能为空！");
     if (!fs::is_regular_file(zipFilePath)) throw std::runtime_error("压缩文件不存在！");
     const fs::path folder = unZipDir.empty() ? fs::path(zipFilePath).replace_extension() : fs::path(unZipDir);
@@ -65,8 +109,9 @@ void UnZip(const std::string& zipFilePath, const std::string& unZipDir) {
     const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(zipFilePath.c_str(), ZIP_RDONLY, nullptr),
                                                            zip_discard);
     if (!archive) throw std::runtime_error(zipFilePath + " is not a whole zip archive");
-    const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
-    for (zip_uint64_t index = 0; index < count; ++index) ExtractEntry(archive.get(), index, folder);
+    Extraction extraction(archive.get(), folder, limits, cancelled);
+    extraction.CheckStatedSizes();
+    extraction.ExtractAll();
 }
 
 std::optional<std::string> LoadByteFromPath(const std::string& path) {

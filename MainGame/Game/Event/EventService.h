@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <set>
+
 #include "Host/Graphics/Texture.h"
 #include "MainGame/Core/Base/VelkSingleton.h"
+#include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Items/RewardData.h"
 #include "MainGame/Data/Save/EventInfo.h"
 #include "MainGame/Game/Event/EventSectionConfig.h"
@@ -86,16 +90,35 @@ public:
     void DeleteAllBadgeData();
     /// Deletes an empty folder inside "Event/Asset".
     static void DeleteFile(const std::string& targetPath);
+    /// Does nothing unless the folder is inside "Event/Asset".
+    static void DeleteAssetFolder(const std::string& path);
 
 private:
     std::optional<EventInfo> CurEventInfo() const;
     int GetTotalReward(ItemType type) const;
+    /// A pack unpacked aside, with the files of the installed one that it lacks.
+    struct UnpackedPack {
+        EventSectionConfig config;
+        bool flawless;  ///< Before those files were added.
+    };
+
+    /// Unpacks in the background, and installs on the main thread.
     void InstallPack(int id, const std::string& archive);
+    /// On the worker. Throws std::runtime_error for a pack that is damaged, beyond the limits or holds what its
+    /// configuration doesn't name.
+    static UnpackedPack UnpackPack(const std::string& archive, const std::string& folder, const std::string& installed,
+                                   const Util::UnZipLimits& limits, const host::Cancelled& cancelled);
+    static void CheckAllListed(const EventSectionConfig& config, const std::string& folder);
+    static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked);
+    /// The configuration, the background and the level files that the configuration names.
+    static std::set<std::filesystem::path> ListedFiles(const EventSectionConfig& config, const std::string& folder);
+    void InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack);
+    static void RefusePack(int id, const std::string& reason);
+    /// What runs that ended in the middle of unpacking left.
+    static void DeleteScratchFolders();
     /// "" for no level, and for one whose name would lead out of the pack's level folder.
     static std::string LevelFile(const std::string& folder, const EventLevelConfig* level);
     static bool IsFlawless(const EventSectionConfig& config, const std::string& folder);
-    /// Does nothing unless the folder is inside "Event/Asset".
-    static void DeleteAssetFolder(const std::string& path);
 
     /// The last picture decoded, with the bytes it came from. Every screen of an event shows its background, and
     /// decoding that takes longer than a frame; comparing the bytes still sees a pack installed anew.
@@ -108,6 +131,8 @@ private:
     std::optional<EventSectionConfig> _curEventSectionConfig;
     mutable DecodedPicture _lastPicture;
     bool _isDeleteAllEventFile = false;
+    /// Names a folder for each pack that is unpacked in this run.
+    int _unpackCount = 0;
 };
 
 }  // namespace sumlace

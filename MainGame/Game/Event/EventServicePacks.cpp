@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <set>
 
 #include "Host/Base/Files.h"
 #include "Host/Runtime/Application.h"
+#include "Host/Runtime/Background.h"
+#include "Host/Runtime/Settings.h"
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Core/Launch/VelkManager.h"
 #include "MainGame/Core/Util/Util.h"
@@ -25,21 +28,55 @@ bool IsInsideAssetRoot(const fs::path& path) {
     return path.is_absolute() && !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-/// Files of the same name are replaced, and the others stay.
-void MoveFiles(const fs::path& from, const fs::path& to) {
-    const std::vector<fs::directory_entry> entries(fs::recursive_directory_iterator(from), {});
-    for (const fs::directory_entry& entry : entries) {
-        if (entry.is_directory()) continue;
-        const fs::path target = to / entry.path().lexically_relative(from);
-        fs::create_directories(target.parent_path());
-        fs::rename(entry, target);
+/// What a pack may unpack to at most.
+Util::UnZipLimits PackLimits() {
+    const auto setting = [](const char* key) { return static_cast<uint64_t>(std::max(0, host::Settings::Int(key))); };
+    return {.totalBytes = setting("events.pack_limit_mb") << 20, .entryCount = setting("events.pack_entry_limit")};
+}
+
+/// Marks the folders that a pack is unpacked into and those that it replaces, which a run that ended halfway may leave.
+constexpr char ScratchMark[] = ".unpacking-";
+
+/// A folder that is deleted when the last copy of this goes: one that a pack is unpacked into, whether the pack makes
+/// it or not, or the one that it replaces.
+class Scratch {
+public:
+    explicit Scratch(std::string path) : _path(std::move(path)) {}
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { EventService::DeleteAssetFolder(_path); }
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+/// Lets the worker delete the folder, which may hold many files.
+void DeleteInBackground(std::shared_ptr<const Scratch> folder) {
+    host::RunLongInBackground(VelkManager::Instance(),
+                              [folder = std::move(folder)](const host::Cancelled&) mutable { folder.reset(); });
+}
+
+// Two renames on the main thread, however many files the pack holds.
+void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
+    if (!fs::exists(folder)) return fs::rename(unpacked, folder);
+    const fs::path old = unpacked.string() + "-old";
+    fs::rename(folder, old);
+    try {
+        fs::rename(unpacked, folder);
+    } catch (const fs::filesystem_error&) {
+        fs::rename(old, folder);
+        throw;
     }
+    DeleteInBackground(std::make_shared<const Scratch>(old));
 }
 
 }  // namespace
 
 void EventService::Init() {
     if (_isDeleteAllEventFile) DeleteAllEvent();
+    DeleteScratchFolders();
     EventUtil::RequestEventInfo(VelkManager::Instance(), [this](const auto& events) { CheckEvent(events); });
 }
 
@@ -58,27 +95,94 @@ void EventService::DownloadAssetPackage(const std::string& fileName, const std::
     host::StartRoutine(VelkManager::Instance(), EventUtil::DownloadZipFile(url, fileName, size, std::move(callback)));
 }
 
-// Every start fetches the pack again, perhaps in the middle of the event. So it is unpacked aside, and touches the
-// event's folder only once it is known to be no worse than what is there.
+// Every start fetches the pack again, perhaps in the middle of the event. So it is unpacked aside, away from the main
+// thread, and touches the event's folder only once it is whole and known to be no worse than what is there.
 void EventService::InstallPack(int id, const std::string& archive) {
-    const std::string folder = GetEventAssetPackagePath(id);
-    const std::string unpacked = folder + ".new";
-    try {
-        DeleteAssetFolder(unpacked);
-        Util::UnZip(archive, unpacked);
-        const std::optional<EventSectionConfig> config = GetEventPackageConfig(unpacked);
-        if (!config) throw std::runtime_error("its configuration can't be read");
-        const std::optional<EventSectionConfig> installed = GetEventPackageConfig(folder);
-        if (installed && IsFlawless(*installed, folder) && !IsFlawless(*config, unpacked)) {
-            throw std::runtime_error("it has flaws that the one on the device doesn't");
+    auto scratch =
+        std::make_shared<const Scratch>(GetEventAssetPackagePath(id) + ScratchMark + std::to_string(++_unpackCount));
+    const Util::UnZipLimits limits = PackLimits();
+    const host::Lifetime owner = VelkManager::Instance();
+    // The scratch folder goes with whichever side holds it last: here for a pack that failed, there for one that made
+    // it.
+    auto job = [this, id, archive, scratch, limits, owner](const host::Cancelled& cancelled) mutable {
+        try {
+            DeleteAssetFolder(scratch->Path());
+            const UnpackedPack pack =
+                UnpackPack(archive, scratch->Path(), GetEventAssetPackagePath(id), limits, cancelled);
+            host::PostToMainThread(owner, [this, id, scratch = std::move(scratch), pack]() mutable {
+                InstallUnpacked(id, scratch->Path(), pack);
+                DeleteInBackground(std::move(scratch));  // all of it, when the pack was refused
+            });
+        } catch (const std::exception& error) {
+            scratch.reset();
+            if (!cancelled()) RefusePack(id, error.what());
         }
-        MoveFiles(unpacked, folder);
-        AddEventInfo({id, config->EventStartTime, config->EventEndTime, folder});
-        UpdateBadge(id, folder, config->EventStartTime, config->EventEndTime);
-    } catch (const std::runtime_error& error) {
-        host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, error.what()));
+    };
+    host::RunLongInBackground(owner, std::move(job));
+}
+
+EventService::UnpackedPack EventService::UnpackPack(const std::string& archive, const std::string& folder,
+                                                    const std::string& installed, const Util::UnZipLimits& limits,
+                                                    const host::Cancelled& cancelled) {
+    Util::UnZip(archive, folder, limits, cancelled);
+    const std::optional<EventSectionConfig> config = GetEventPackageConfig(folder);
+    if (!config) throw std::runtime_error("its configuration can't be read");
+    CheckAllListed(*config, folder);
+    const bool flawless = IsFlawless(*config, folder);
+    KeepWhatItLacks(installed, folder);
+    return {*config, flawless};
+}
+
+// Only the configuration names what belongs to the pack; the archive's checksums say only that an entry is whole.
+void EventService::CheckAllListed(const EventSectionConfig& config, const std::string& folder) {
+    const std::set<fs::path> listed = ListedFiles(config, folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory() || listed.contains(entry.path())) continue;
+        throw std::runtime_error(
+            Util::Format("its configuration doesn't name {0}", entry.path().lexically_relative(folder).string()));
     }
-    DeleteAssetFolder(unpacked);
+}
+
+// What an older pack brought and a newer one lacks, the background say, stays. Anything else that may be there, such
+// as what a run of an older version let in unnamed, doesn't.
+void EventService::KeepWhatItLacks(const std::string& installed, const std::string& unpacked) {
+    const EventSectionConfig config = GetEventPackageConfig(installed).value_or(EventSectionConfig());
+    for (const fs::path& file : ListedFiles(config, installed)) {
+        const fs::path target = unpacked / file.lexically_relative(installed);
+        if (std::error_code missing; !fs::is_regular_file(file, missing) || fs::exists(target)) continue;
+        fs::create_directories(target.parent_path());
+        std::error_code unlinkable;
+        fs::create_hard_link(file, target, unlinkable);
+        if (unlinkable) fs::copy_file(file, target);
+    }
+}
+
+std::set<std::filesystem::path> EventService::ListedFiles(const EventSectionConfig& config, const std::string& folder) {
+    std::set<fs::path> listed = {fs::path(folder) / EVENT_CONFIG_NAME, fs::path(folder) / EVENT_BACKGROUND};
+    for (const EventLevelConfig& level : config.ListEventLevelData) {
+        if (const std::string file = LevelFile(folder, &level); !file.empty()) listed.insert(file);
+    }
+    return listed;
+}
+
+void EventService::InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack) {
+    const std::string folder = GetEventAssetPackagePath(id);
+    const std::optional<EventSectionConfig> installed = GetEventPackageConfig(folder);
+    if (installed && IsFlawless(*installed, folder) && !pack.flawless) {
+        return RefusePack(id, "it has flaws that the one on the device doesn't");
+    }
+    try {
+        PutInPlace(unpacked, folder);
+    } catch (const fs::filesystem_error& error) {
+        return RefusePack(id, error.what());
+    }
+    const EventSectionConfig& config = pack.config;
+    AddEventInfo({id, config.EventStartTime, config.EventEndTime, folder});
+    UpdateBadge(id, folder, config.EventStartTime, config.EventEndTime);
+}
+
+void EventService::RefusePack(int id, const std::string& reason) {
+    host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, reason));
 }
 
 bool EventService::IsFlawless(const EventSectionConfig& config, const std::string& folder) {
@@ -165,6 +269,13 @@ void EventService::DeleteAllBadgeData() {
 
 void EventService::DeleteFile(const std::string& targetPath) {
     if (IsInsideAssetRoot(targetPath) && fs::is_directory(targetPath)) fs::remove(targetPath);
+}
+
+void EventService::DeleteScratchFolders() {
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(AssetRoot(), missing)) {
+        if (entry.path().filename().string().find(ScratchMark) != std::string::npos) DeleteAssetFolder(entry.path());
+    }
 }
 
 void EventService::DeleteAssetFolder(const std::string& path) {

@@ -92,6 +92,38 @@ TEST_F(RuntimeTest, VirtualTimeWaitsForBackgroundWork) {
     EXPECT_EQ(trace, "wt");
 }
 
+TEST_F(RuntimeTest, LongJobsTakeTurnsAreDroppedWithTheirOwnerAndCancelledAtQuit) {
+    std::atomic<bool> open = false;
+    std::atomic<int> running = 0;
+    std::atomic<bool> cancelledAtQuit = false;
+    std::atomic<bool> ranAfterQuit = false;
+    const auto waitUntil = [](const std::atomic<bool>& flag, const Cancelled& cancelled) {
+        while (!flag && !cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    auto owner = std::make_unique<Trackable>();
+    RunLongInBackground(this, [&](const Cancelled& cancelled) { waitUntil(open, cancelled); });
+    RunLongInBackground(this, [this](const Cancelled&) { PostToMainThread(this, Mark('a')); });
+    RunLongInBackground(*owner, [this](const Cancelled&) { PostToMainThread(this, Mark('x')); });
+    std::atomic<bool> shortJobRan = false;
+    RunInBackground([&] { shortJobRan = true; });  // not behind the long ones
+    while (!shortJobRan) std::this_thread::yield();
+    owner.reset();
+    open = true;
+    Advance(1);
+    EXPECT_EQ(trace, "a");
+
+    RunLongInBackground(this, [&](const Cancelled& cancelled) {
+        ++running;
+        waitUntil(ranAfterQuit, cancelled);
+        cancelledAtQuit = cancelled();
+    });
+    RunLongInBackground(this, [&](const Cancelled&) { ranAfterQuit = true; });
+    while (running == 0) std::this_thread::yield();
+    Restart();
+    EXPECT_TRUE(cancelledAtQuit);
+    EXPECT_FALSE(ranAfterQuit);
+}
+
 TEST_F(RuntimeTest, RoutinesNestAndEndWithOwnerOrException) {
     auto owner = std::make_unique<Trackable>();
     StartRoutine(this, Outer(false));

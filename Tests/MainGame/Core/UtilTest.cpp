@@ -103,15 +103,27 @@ TEST(CompressionTest, TheFuturesCarryResultsAndErrors) {
 
 class UnZipTest : public ::testing::Test {
 protected:
-    /// Entries are stored uncompressed, so that a test can find and damage them.
-    void MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
+    /// Entries are stored uncompressed unless asked, so that a test can find and damage them.
+    void MakeArchive(const std::vector<std::pair<std::string, std::string>>& entries,
+                     zip_int32_t compression = ZIP_CM_STORE) {
         zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& [name, content] : entries) {
             const auto index =
                 zip_file_add(zip, name.c_str(), zip_source_buffer(zip, content.data(), content.size(), 0), 0);
-            zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
+            zip_set_file_compression(zip, index, compression, 0);
         }
         ASSERT_EQ(zip_close(zip), 0);
+    }
+
+    /// Makes the headers of an archive of one entry state that it unpacks to `size` bytes.
+    void StateSize(uint32_t size) {
+        std::string bytes = *host::ReadFile(archive);
+        for (const auto& [signature, offset] : {std::pair{"PK\3\4", 22}, std::pair{"PK\1\2", 24}}) {
+            const size_t header = bytes.find(signature);
+            ASSERT_NE(header, std::string::npos);
+            for (int byte = 0; byte < 4; ++byte) bytes[header + offset + byte] = static_cast<char>(size >> (8 * byte));
+        }
+        host::WriteFileAtomically(archive, bytes);
     }
 
     const host::TemporaryFolder folder;
@@ -149,6 +161,30 @@ TEST_F(UnZipTest, ADamagedEntryLeavesTheFileThatWasGood) {
     EXPECT_THROW(Util::UnZip(archive, unpacked), std::runtime_error);
     EXPECT_EQ(host::ReadFile(unpacked / "first"), "whole");
     EXPECT_EQ(host::ReadFile(unpacked / "level"), "good");
+}
+
+TEST_F(UnZipTest, WhatTheArchiveStatesIsCheckedBeforeAnythingIsWritten) {
+    MakeArchive({{"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
+    for (const Util::UnZipLimits limits : {Util::UnZipLimits{.entryBytes = 599}, Util::UnZipLimits{.totalBytes = 1199},
+                                           Util::UnZipLimits{.entryCount = 1}}) {
+        EXPECT_THROW(Util::UnZip(archive, unpacked, limits), std::runtime_error);
+        EXPECT_TRUE(fs::is_empty(unpacked));
+    }
+    EXPECT_THROW(Util::UnZip(archive, unpacked, {}, [] { return true; }), std::runtime_error);
+    EXPECT_TRUE(fs::is_empty(unpacked));
+
+    Util::UnZip(archive, unpacked, {.entryBytes = 600, .totalBytes = 1200, .entryCount = 2});
+    EXPECT_EQ(host::ReadFile(unpacked / "b"), std::string(600, 'b'));
+}
+
+TEST_F(UnZipTest, AnEntryLargerThanItStatesIsStoppedAtTheLimit) {
+    MakeArchive({{"zeros", std::string(100'000, '\0')}}, ZIP_CM_DEFLATE);
+    StateSize(10);  // the checksum still holds, so the lie shows only in what is read
+    for (const Util::UnZipLimits limits :
+         {Util::UnZipLimits{.entryBytes = 1000}, Util::UnZipLimits{.totalBytes = 1000}}) {
+        EXPECT_THROW(Util::UnZip(archive, unpacked, limits), std::runtime_error);
+        EXPECT_FALSE(fs::exists(unpacked / "zeros"));
+    }
 }
 
 }  // namespace

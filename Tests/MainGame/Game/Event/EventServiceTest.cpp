@@ -1,5 +1,8 @@
+#include <thread>
+
 #include <fmt/core.h>
 
+#include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Core/Util/TimeTool.h"
@@ -29,10 +32,13 @@ platform::ZipFiles Pack(const Json& changes = Json::object()) {
     return {{"Data.txt", host::DumpJson(config)}, {"Level/a", "first"}, {"Level/b", "last"}};
 }
 
-/// A pack of one level, which pays coins.
+/// A pack of one level, which pays coins. It holds no other level's file.
 platform::ZipFiles OneLevelPack(const std::string& fileName, const std::string& coins) {
     const Json level = {{"Id", 0}, {"LCAN", fileName}, {"RT", 0}, {"RP", coins}};
-    return Pack({{"EventLevelCount", 1}, {"ListEventLevelData", Json::array({level})}});
+    platform::ZipFiles files = Pack({{"EventLevelCount", 1}, {"ListEventLevelData", Json::array({level})}});
+    std::erase_if(
+        files, [&](const auto& file) { return file.first.starts_with("Level/") && file.first != "Level/" + fileName; });
+    return files;
 }
 
 class EventServiceTest : public OnlineTest {
@@ -41,12 +47,16 @@ protected:
     static BadgeService& Badges() { return BadgeService::Instance(); }
     static fs::path Folder(int id) { return EventService::GetEventAssetPackagePath(id); }
 
-    /// Lets the server list that one event, and the game fetch it as at a start.
-    void Publish(int id, const std::string& zip, const Json& changes = Json::object()) {
+    /// Lets the server list that one event.
+    void Serve(int id, const std::string& zip, const Json& changes = Json::object()) {
         Json entry = {{"id", id}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", 1}};
         entry.update(changes);
         Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", Json::array({entry})}}));
         Server().Fail("/pack", {200, zip});
+    }
+    /// Lets the server list that one event, and the game fetch it as at a start.
+    void Publish(int id, const std::string& zip, const Json& changes = Json::object()) {
+        Serve(id, zip, changes);
         Service().Init();
         Settle();
     }
@@ -56,6 +66,48 @@ protected:
         std::vector<int> ids;
         for (const EventInfo& event : StatusUtil::ListEventInfo.Get()) ids.push_back(event.id);
         return ids;
+    }
+
+    /// What the event folders hold: packs and what is left of unpacking them.
+    static std::vector<std::string> AssetFolders() {
+        std::vector<std::string> names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(Folder(0).parent_path(), missing)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// Frames run as fast as the test asks for them, and none waits for background work.
+    void UseRealClock() {
+        options.virtualUnixTime.reset();
+        Restart();
+    }
+    /// Gives up after a minute, which only a broken game needs.
+    void RunFramesUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return ADD_FAILURE() << "it never came to pass";
+            runtime->RunFrame();
+            std::this_thread::yield();
+        }
+    }
+
+    /// A long job that holds up those queued behind it until it is opened or the app quits.
+    struct Gate {
+        std::atomic<bool> running = false;
+        std::atomic<bool> open = false;
+        std::atomic<bool> ended = false;
+    };
+    std::shared_ptr<Gate> HoldLongJobs() {
+        auto gate = std::make_shared<Gate>();
+        host::RunLongInBackground(this, [gate](const host::Cancelled& cancelled) {
+            gate->running = true;
+            while (!gate->open && !cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            gate->ended = true;
+        });
+        return gate;
     }
 
     static void CheckAt(uint32_t second) {
@@ -143,6 +195,88 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event/escaped"));
 }
 
+TEST_F(EventServiceTest, APackPastALimitOrWithAFileThatItDoesNotNameIsRefusedWhole) {
+    host::Settings::Override("events.pack_limit_mb", 1);
+    host::Settings::Override("events.pack_entry_limit", 4);
+    const auto withSizes = [](size_t total, const std::vector<std::pair<std::string, std::string>>& more = {}) {
+        platform::ZipFiles files = Pack();
+        for (const auto& [path, bytes] : more) files[path] = bytes;
+        files["Level/a"].clear();
+        size_t sum = 0;
+        for (const auto& file : files) sum += file.second.size();
+        files["Level/a"] = std::string(total - sum, 'a');
+        return files;
+    };
+    const std::string picture = "picture";
+    struct Case {
+        const char* what;
+        platform::ZipFiles files;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a byte more than 1 MB", withSizes((1 << 20) + 1), false},
+        {"1 MB in all", withSizes(1 << 20), true},
+        {"four entries", withSizes(1000, {{"EventBackground.png", picture}}), true},
+        {"five entries", withSizes(1000, {{"EventBackground.png", picture}, {"Level/c", "other"}}), false},
+        {"a level that no level names", withSizes(1000, {{"Level/c", "other"}}), false},
+        {"a file beside the configuration", withSizes(1000, {{"notes.txt", "other"}}), false},
+        {"a folder of its own", withSizes(1000, {{"more/Data.txt", "{}"}}), false},
+    };
+    std::vector<std::string> taken;
+    for (int id = 1; const auto& [what, files, isTaken] : cases) {
+        SCOPED_TRACE(what);
+        Publish(id, files);
+        Service().CheckAvailableEvent();
+        EXPECT_EQ(std::ranges::count(SavedIds(), id), isTaken);
+        if (isTaken) {
+            taken.push_back(std::to_string(id));
+        } else {
+            EXPECT_NE(Service().CurEventId(), id);
+        }
+        EXPECT_EQ(AssetFolders(), taken);
+        ++id;
+    }
+}
+
+TEST_F(EventServiceTest, FramesRunOnWhileAPackWaitsToBeUnpacked) {
+    UseRealClock();
+    const std::shared_ptr<Gate> gate = HoldLongJobs();
+    Serve(5, WriteZip(Pack()));
+    Service().Init();
+    RunFramesUntil([] { return fs::exists(host::Application::DataFolder() / "Event/Zip/5.zip"); });
+
+    const uint64_t frames = host::Time::FrameCount();
+    while (host::Time::FrameCount() < frames + 10) runtime->RunFrame();
+    EXPECT_TRUE(gate->running && !gate->ended);
+    EXPECT_TRUE(SavedIds().empty());
+    EXPECT_EQ(AssetFolders(), Texts());
+
+    gate->open = true;
+    RunFramesUntil([] { return !SavedIds().empty(); });
+    EXPECT_EQ(AssetFolders(), Texts{"5"});
+}
+
+// Whether the quit comes before, while or after the pack is unpacked, none of it is installed or left behind.
+TEST_F(EventServiceTest, QuittingWhileAPackIsUnpackedEndsAtOnceAndLeavesNothing) {
+    UseRealClock();
+    const std::shared_ptr<Gate> gate = HoldLongJobs();
+    platform::ZipFiles files = Pack();
+    files["EventBackground.png"] = std::string(size_t{16} << 20, 'p');
+    Serve(5, WriteZip(files));
+    Service().Init();
+    RunFramesUntil([] { return fs::exists(host::Application::DataFolder() / "Event/Zip/5.zip"); });
+    gate->open = true;
+    Restart();
+    EXPECT_TRUE(gate->ended);
+    EXPECT_TRUE(SavedIds().empty());
+    EXPECT_EQ(AssetFolders(), Texts());
+
+    Serve(5, WriteZip(files));
+    Service().Init();
+    RunFramesUntil([] { return !SavedIds().empty(); });
+    EXPECT_EQ(AssetFolders(), Texts{"5"});
+}
+
 TEST_F(EventServiceTest, AFlawedFirstPackIsPlayedAsFarAsItGoes) {
     for (const char* fileName : {"../Data.txt", "/etc/passwd", "..", ""}) {
         for (const char* coins : {"lots", "-5", "99999999999"}) {
@@ -166,10 +300,13 @@ TEST_F(EventServiceTest, ASoundUpdateKeepsTheBadgeAndTheFilesThatItLacks) {
     Publish(5, withPicture);
     Publish(7, Pack());
     Badges().SetBadgeLevelIndex(5, true);
+    host::WriteFileAtomically(Folder(5) / "Level/zeros", "let in unnamed by an older version");
 
     Publish(5, Pack({{"BadgeCopperAssetUrl", "https://example.com/new.png"}}));
     EXPECT_EQ(SavedIds(), (std::vector{7, 5}));
     EXPECT_EQ(host::ReadFile(Folder(5) / "EventBackground.png"), "picture");
+    EXPECT_FALSE(fs::exists(Folder(5) / "Level/zeros"));
+    EXPECT_EQ(AssetFolders(), (Texts{"5", "7"}));
     EXPECT_EQ(Badges().GetBadgeUrl(5), "https://example.com/new.png");
     EXPECT_TRUE(Badges().GetBadgeLevelIndex(5));
     EXPECT_FALSE(Badges().GetBadgeLevelIndex(7));
