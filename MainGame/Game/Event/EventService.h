@@ -104,11 +104,11 @@ private:
 
     /// Unpacks in the background, and installs on the main thread.
     void InstallPack(int id, const std::string& archive);
-    /// On the worker. Throws std::runtime_error for a pack that is damaged, beyond the limits or holds what its
-    /// configuration doesn't name.
+    /// On the worker. Throws std::runtime_error for a pack that is damaged or beyond the limits; leaves out the files
+    /// that its configuration doesn't name.
     static UnpackedPack UnpackPack(const std::string& archive, const std::string& folder, const std::string& installed,
                                    const Util::UnZipLimits& limits, const host::Cancelled& cancelled);
-    static void CheckAllListed(const EventSectionConfig& config, const std::string& folder);
+    static void RemoveUnlisted(const EventSectionConfig& config, const std::string& folder);
     static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked);
     /// The configuration, the background and the level files that the configuration names.
     static std::set<std::filesystem::path> ListedFiles(const EventSectionConfig& config, const std::string& folder);

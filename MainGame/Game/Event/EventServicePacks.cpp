@@ -127,19 +127,24 @@ EventService::UnpackedPack EventService::UnpackPack(const std::string& archive, 
     Util::UnZip(archive, folder, limits, cancelled);
     const std::optional<EventSectionConfig> config = GetEventPackageConfig(folder);
     if (!config) throw std::runtime_error("its configuration can't be read");
-    CheckAllListed(*config, folder);
+    RemoveUnlisted(*config, folder);
     const bool flawless = IsFlawless(*config, folder);
     KeepWhatItLacks(installed, folder);
     return {*config, flawless};
 }
 
 // Only the configuration names what belongs to the pack; the archive's checksums say only that an entry is whole.
-void EventService::CheckAllListed(const EventSectionConfig& config, const std::string& folder) {
+// What it doesn't name is left out, as a packer's extra files may be, and the event is played without it.
+void EventService::RemoveUnlisted(const EventSectionConfig& config, const std::string& folder) {
     const std::set<fs::path> listed = ListedFiles(config, folder);
+    std::vector<fs::path> unlisted;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_directory() || listed.contains(entry.path())) continue;
-        throw std::runtime_error(
-            Util::Format("its configuration doesn't name {0}", entry.path().lexically_relative(folder).string()));
+        if (!entry.is_directory() && !listed.contains(entry.path())) unlisted.push_back(entry.path());
+    }
+    for (const fs::path& file : unlisted) {
+        host::Log::Info(Util::Format("An event pack's configuration doesn't name {0}, which is left out",
+                                     file.lexically_relative(folder).string()));
+        fs::remove(file);
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event/escaped"));
 }
 
-TEST_F(EventServiceTest, APackPastALimitOrWithAFileThatItDoesNotNameIsRefusedWhole) {
+TEST_F(EventServiceTest, APackPastALimitIsRefusedWholeAndWhatItDoesNotNameIsNotKept) {
     host::Settings::Override("events.pack_limit_mb", 1);
     host::Settings::Override("events.pack_entry_limit", 4);
     const auto withSizes = [](size_t total, const std::vector<std::pair<std::string, std::string>>& more = {}) {
@@ -212,26 +212,31 @@ TEST_F(EventServiceTest, APackPastALimitOrWithAFileThatItDoesNotNameIsRefusedWho
         const char* what;
         platform::ZipFiles files;
         bool taken;
+        const char* unnamed = nullptr;
     };
     const Case cases[] = {
         {"a byte more than 1 MB", withSizes((1 << 20) + 1), false},
         {"1 MB in all", withSizes(1 << 20), true},
         {"four entries", withSizes(1000, {{"EventBackground.png", picture}}), true},
         {"five entries", withSizes(1000, {{"EventBackground.png", picture}, {"Level/c", "other"}}), false},
-        {"a level that no level names", withSizes(1000, {{"Level/c", "other"}}), false},
-        {"a file beside the configuration", withSizes(1000, {{"notes.txt", "other"}}), false},
-        {"a folder of its own", withSizes(1000, {{"more/Data.txt", "{}"}}), false},
+        {"a level that no level names", withSizes(1000, {{"Level/c", "other"}}), true, "Level/c"},
+        {"a file beside the configuration", withSizes(1000, {{"notes.txt", "other"}}), true, "notes.txt"},
+        {"a folder of its own", withSizes(1000, {{"more/Data.txt", "{}"}}), true, "more/Data.txt"},
     };
     std::vector<std::string> taken;
-    for (int id = 1; const auto& [what, files, isTaken] : cases) {
+    for (int id = 1; const auto& [what, files, isTaken, unnamed] : cases) {
         SCOPED_TRACE(what);
         Publish(id, files);
         Service().CheckAvailableEvent();
         EXPECT_EQ(std::ranges::count(SavedIds(), id), isTaken);
         if (isTaken) {
             taken.push_back(std::to_string(id));
+            EXPECT_TRUE(fs::exists(Folder(id) / "Level/a"));
         } else {
             EXPECT_NE(Service().CurEventId(), id);
+        }
+        if (unnamed) {
+            EXPECT_FALSE(fs::exists(Folder(id) / unnamed));
         }
         EXPECT_EQ(AssetFolders(), taken);
         ++id;
