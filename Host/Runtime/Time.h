@@ -6,7 +6,7 @@
 namespace host::Time {
 
 /// Game seconds since the start, as of this frame. They follow the time scale, and stand still while another app's
-/// view covers ours (see Cover.h).
+/// view covers ours (see Cover.h) or the window is minimised.
 double Now();
 /// Real seconds since the start, as of this frame.
 double Unscaled();
