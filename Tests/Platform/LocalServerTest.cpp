@@ -396,6 +396,22 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
     EXPECT_LT(peers.back().received, large.size());
 }
 
+// Each range of a request would be a copy of the whole reply: a few kilobytes of them asked for gigabytes of a pack.
+TEST_F(LocalServerTest, ARequestForPartsOfAReplyGetsItWholeAndOnce) {
+    const std::string body(4096, 'x');
+    const HttpListener listener(0, [&](const ServerRequest&) { return ServerReply{.body = body}; });
+    std::string ranges = "bytes=0-";
+    for (int i = 0; i < 2000; ++i) ranges += ",0-";
+    for (const std::string& range : {std::string("bytes=10-19"), ranges}) {
+        Peer peer(listener.Port());
+        ASSERT_TRUE(peer.Send(
+            fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nRange: {}\r\n\r\n", listener.Port(), range)));
+        const std::string reply = peer.ReadToEnd();
+        EXPECT_EQ(reply.substr(0, reply.find("\r\n")), "HTTP/1.1 200 OK") << range.substr(0, 20);
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << range.substr(0, 20) << ": " << reply.size() << " bytes";
+    }
+}
+
 // A client leaves the default port out of Host, and run as root the game may be given port 80.
 TEST(LocalServerHostTest, OnlyTheDefaultPortMayBeLeftOutOfTheHost) {
     const std::tuple<const char*, int, bool> cases[] = {
