@@ -24,9 +24,9 @@ constexpr int AcceptsAtOnce = 32;
 // Out of descriptors or memory, the thread would otherwise wake again at once: a newcomer stays in the backlog.
 constexpr auto PauseWhenOutOfResources = std::chrono::milliseconds(100);
 
-// Set for a worker while it reads a body too large to have been held for it, so the others know to leave one worker
-// free for requests that have arrived whole.
-thread_local bool readsLargeBody = false;
+// Set for a worker while it may wait for its peer, to read a body too large to have been held for it or to write a
+// reply that the peer doesn't take at once, so the others know to leave one worker free for what needs no waiting.
+thread_local bool waitsForPeer = false;
 
 /// 0 without a Content-Length; nothing when it can't be read, which the server library then decides on.
 std::optional<size_t> DeclaredBodySize(std::string_view head) {
@@ -72,7 +72,7 @@ ConnectionGate::~ConnectionGate() {
 ConnectionGate::Handling::Handling(ConnectionGate& gate) : _gate(gate) {
     const std::lock_guard lock(_gate._mutex);
     ++_gate._handling;
-    if (std::exchange(readsLargeBody, false)) --_gate._servingHeadOnly;
+    if (std::exchange(waitsForPeer, false)) --_gate._waitingForPeers;
     _gate.AddThreads();
     _gate._changed.notify_one();
 }
@@ -194,8 +194,10 @@ void ConnectionGate::Queue(Connection connection, Arrival arrival) {
     connection.allowance = connection.deadline - Clock::now();
     {
         const std::lock_guard lock(_mutex);
-        if (_whole.size() + _headOnly.size() < _limits.queued) {
-            (arrival == Arrival::Whole ? _whole : _headOnly).push_back(std::move(connection));
+        // Each kind has its own room, so that bodies held back can't keep out those that need no waiting.
+        if (std::deque<Connection>& queue = arrival == Arrival::Whole ? _whole : _headOnly;
+            queue.size() < _limits.queued) {
+            queue.push_back(std::move(connection));
             _changed.notify_one();
             return;
         }
@@ -213,7 +215,7 @@ void ConnectionGate::Work() {
         lock.unlock();
         ServeOne(std::move(connection));
         lock.lock();
-        if (std::exchange(readsLargeBody, false)) --_servingHeadOnly;
+        if (std::exchange(waitsForPeer, false)) --_waitingForPeers;
         // Under the lock, so that stopping never shuts down a descriptor that has been given out again.
         _served.erase(socket);
         close(socket);
@@ -223,7 +225,21 @@ void ConnectionGate::Work() {
 // Those in a route handler wait for nobody outside.
 bool ConnectionGate::CanTakeUp() const {
     if (static_cast<int>(_served.size()) - _handling >= _limits.peerWorkers) return false;
-    return !_whole.empty() || (!_headOnly.empty() && _servingHeadOnly < std::max(1, _limits.peerWorkers - 1));
+    return !_whole.empty() || (!_headOnly.empty() && _waitingForPeers < WaitingWorkers());
+}
+
+int ConnectionGate::WaitingWorkers() const {
+    return std::max(1, _limits.peerWorkers - 1);
+}
+
+// A reply that its peer leaves unread would hold the last worker too. Cut off instead, such a peer gets a part.
+bool ConnectionGate::MayWaitForPeer() {
+    if (waitsForPeer) return true;
+    const std::lock_guard lock(_mutex);
+    if (_waitingForPeers >= WaitingWorkers()) return false;
+    ++_waitingForPeers;
+    waitsForPeer = true;
+    return true;
 }
 
 ConnectionGate::Connection ConnectionGate::TakeUp() {
@@ -233,21 +249,22 @@ ConnectionGate::Connection ConnectionGate::TakeUp() {
     queue.pop_front();
     _served.insert(connection.socket);
     if (!whole) {
-        ++_servingHeadOnly;
-        readsLargeBody = true;
+        ++_waitingForPeers;
+        waitsForPeer = true;
     }
     return connection;
 }
 
 void ConnectionGate::ServeOne(Connection connection) {
-    PeerStream stream(connection.socket, std::move(connection.received), connection.allowance);
+    PeerStream stream(connection.socket, std::move(connection.received), connection.allowance,
+                      [this] { return MayWaitForPeer(); });
     try {
         _serve(stream);
     } catch (const std::exception& error) {
         host::Log::Warning(fmt::format("The local server failed on a connection: {}", error.what()));
     }
     // Closing would still hand the peer what is buffered for it, at its own pace; a reset drops it.
-    if (stream.RanOut()) {
+    if (stream.GaveUp()) {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }

@@ -28,10 +28,12 @@ struct ConnectionLimits {
     /// Connections whose request has not yet arrived whole. Each holds a descriptor; when they are all taken, the
     /// oldest, the likeliest to be stalling, is let go for the newcomer.
     size_t waiting = 128;
-    /// Requests that have arrived and wait for a worker; a request past these is answered 503 at once.
+    /// Requests that have arrived and wait for a worker, of each kind: whole, or with a body still to come. A request
+    /// past these is answered 503 at once.
     size_t queued = 64;
     /// What a connection may send before a worker takes it up, 8 MB for all that wait: the game's heads and all its
-    /// bodies but pictures fit. A larger body is read by a worker, and only three of the four take such bodies.
+    /// bodies but pictures fit. A larger body is read by a worker. Only three of the four may wait for their peers,
+    /// to read such a body or to write a reply that isn't taken at once; the last is left for what needs no waiting.
     size_t heldBytes = 64 << 10;
     /// All the time that a connection may spend waiting for its peer: for its request, head and body, to arrive,
     /// and for its reply to be taken. Not for each read, which a peer could stretch with a byte now and then.
@@ -86,6 +88,8 @@ private:
 
     void Work();
     bool CanTakeUp() const;
+    int WaitingWorkers() const;
+    bool MayWaitForPeer();
     Connection TakeUp();
     void ServeOne(Connection connection);
     void AddThreads();
@@ -106,7 +110,7 @@ private:
     std::deque<Connection> _whole;
     std::deque<Connection> _headOnly;
     std::set<int> _served;  ///< Sockets that a worker has taken up.
-    int _servingHeadOnly = 0;
+    int _waitingForPeers = 0;
     int _handling = 0;
     std::vector<std::thread> _workers;
 

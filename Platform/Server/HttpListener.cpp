@@ -128,10 +128,13 @@ private:
     static constexpr int LengthRequired = 411;
     static constexpr int MisdirectedRequest = 421;
 
-    // One request a connection: one kept open for the next would hold its worker while it idles.
+    // One request a connection: one kept open for the next would hold its worker while it idles. Parts of a reply
+    // are never asked for by the game, and the library would copy the whole reply for each part that a request names,
+    // a thousand times over for a few kilobytes of them; so the reply is always sent whole, as a client must accept.
     void Serve(PeerStream& stream) {
         bool closedByPeer = false;
-        process_request(stream, /*close_connection=*/true, closedByPeer, nullptr);
+        process_request(stream, /*close_connection=*/true, closedByPeer,
+                        [](httplib::Request& request) { request.ranges.clear(); });
     }
 
     std::atomic<int> _port = 0;

@@ -27,8 +27,8 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-PeerStream::PeerStream(int socket, std::string received, Clock::duration allowance)
-    : _socket(socket), _received(std::move(received)), _allowance(allowance) {}
+PeerStream::PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait)
+    : _socket(socket), _received(std::move(received)), _allowance(allowance), _mayWait(std::move(mayWait)) {}
 
 bool PeerStream::is_readable() const {
     return _readUpTo < _received.size() || Await(POLLIN);
@@ -80,6 +80,13 @@ void PeerStream::get_local_ip_and_port(std::string& ip, int& port) const {
 
 // A hang-up or an error counts as ready too: the read or write that follows tells which.
 bool PeerStream::Await(short event) const {
+    if (_allowance <= Clock::duration::zero()) return false;
+    pollfd ready{.fd = _socket, .events = event, .revents = 0};
+    if (poll(&ready, 1, 0) > 0) return true;
+    if (_refused || !_mayWait()) {
+        _refused = true;
+        return false;
+    }
     while (_allowance > Clock::duration::zero()) {
         pollfd polled{.fd = _socket, .events = event, .revents = 0};
         const auto start = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include <httplib.h>
@@ -9,13 +10,15 @@ namespace platform {
 
 /// One connection of the local server as the server library reads its request and writes its reply: first the bytes
 /// that had arrived before a worker took it up, then the socket itself. All its waits for the peer together last no
-/// longer than its allowance, so a peer that trickles or stops reading can't hold a worker for longer.
+/// longer than its allowance, so a peer that trickles or stops reading can't hold a worker for longer. Before it first
+/// waits at all it asks for leave, which it may not get: the server keeps a worker for peers that need no waiting.
 class PeerStream : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
+    using MayWait = std::function<bool()>;
 
     /// The socket is non-blocking, and stays the caller's to close.
-    PeerStream(int socket, std::string received, Clock::duration allowance);
+    PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -25,8 +28,9 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override;
     socket_t socket() const override { return _socket; }
 
-    /// Whether the allowance has run out, so that the peer is owed nothing more.
-    bool RanOut() const { return _allowance <= Clock::duration::zero(); }
+    /// Whether the peer was given up on, its allowance spent or no leave to wait for it given, so that it is owed
+    /// nothing more.
+    bool GaveUp() const { return _refused || _allowance <= Clock::duration::zero(); }
 
 private:
     bool Await(short event) const;
@@ -35,6 +39,8 @@ private:
     std::string _received;
     size_t _readUpTo = 0;
     mutable Clock::duration _allowance;
+    const MayWait _mayWait;
+    mutable bool _refused = false;
 };
 
 }  // namespace platform

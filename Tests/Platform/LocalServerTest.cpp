@@ -396,6 +396,45 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
     EXPECT_LT(peers.back().received, large.size());
 }
 
+// Peers that send a head and hold back its large body, or that ask for a large reply and read none of it, each hold a
+// worker for their whole allowance. However many they are, a request that needs no waiting must still be answered.
+TEST_F(LocalServerTest, PeersThatHoldBackABodyOrLeaveAReplyUnreadDoNotStarveTheOthers) {
+    using namespace std::chrono_literals;
+    const std::string large(4 << 20, 'x');
+    // Longer than the ten seconds that the last request waits for its reply.
+    const HttpListener listener(
+        0, [&](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
+        {.allowance = 30s});
+    const int port = listener.Port();
+    const auto request = [port](const std::string& line, const std::string& headers) {
+        return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}\r\n", line, port, headers);
+    };
+    // More of the first than can queue, fewer of the second.
+    const std::pair<std::string, int> cases[] = {{request("POST /", "Content-Length: 10000000\r\n"), 100},
+                                                 {request("GET /large", ""), 40}};
+    for (const auto& [stalling, count] : cases) {
+        std::vector<Peer> peers;
+        for (int i = 0; i < count; ++i) peers.emplace_back(port, 4096).Send(stalling);
+        EXPECT_EQ(StatusLineOf(port, request("GET /", "")), "HTTP/1.1 200 OK") << stalling;
+    }
+}
+
+// Each range of a request would be a copy of the whole reply: a few kilobytes of them asked for gigabytes of a pack.
+TEST_F(LocalServerTest, ARequestForPartsOfAReplyGetsItWholeAndOnce) {
+    const std::string body(4096, 'x');
+    const HttpListener listener(0, [&](const ServerRequest&) { return ServerReply{.body = body}; });
+    std::string ranges = "bytes=0-";
+    for (int i = 0; i < 2000; ++i) ranges += ",0-";
+    for (const std::string& range : {std::string("bytes=10-19"), ranges}) {
+        Peer peer(listener.Port());
+        ASSERT_TRUE(peer.Send(
+            fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nRange: {}\r\n\r\n", listener.Port(), range)));
+        const std::string reply = peer.ReadToEnd();
+        EXPECT_EQ(reply.substr(0, reply.find("\r\n")), "HTTP/1.1 200 OK") << range.substr(0, 20);
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << range.substr(0, 20) << ": " << reply.size() << " bytes";
+    }
+}
+
 // A client leaves the default port out of Host, and run as root the game may be given port 80.
 TEST(LocalServerHostTest, OnlyTheDefaultPortMayBeLeftOutOfTheHost) {
     const std::tuple<const char*, int, bool> cases[] = {
