@@ -75,6 +75,7 @@ public:
     void UpdateBadge(int eventId, const std::string& assetPath, uint32_t startTime, uint32_t endTime);
 
     static std::optional<EventInfo> GetEventInfo(int id, const std::string& path);
+    /// Nothing for a configuration that is missing, damaged or larger than any real one.
     static std::optional<EventSectionConfig> GetEventPackageConfig(const std::string& assetPackagePath);
     /// The three grades of a badge, 1 to 3, share one picture.
     static std::string GetBadgeUrl(int badgeLevelIndex, const std::string& path);

@@ -34,6 +34,10 @@ Util::UnZipLimits PackLimits() {
     return {.totalBytes = setting("events.pack_limit_mb") << 20, .entryCount = setting("events.pack_entry_limit")};
 }
 
+/// The configuration is read again on the main thread at nearly every screen of an event, so a large one would stall
+/// each of them; a real one holds a few kilobytes.
+constexpr uintmax_t MaxConfigBytes = uintmax_t{64} << 10;
+
 /// Marks the folders that a pack is unpacked into and those that it replaces, which a run that ended halfway may leave.
 constexpr char ScratchMark[] = ".unpacking-";
 
@@ -226,7 +230,10 @@ std::optional<EventInfo> EventService::GetEventInfo(int id, const std::string& p
 }
 
 std::optional<EventSectionConfig> EventService::GetEventPackageConfig(const std::string& assetPackagePath) {
-    return EventSectionConfig::Parse(host::ReadFile(assetPackagePath + "/" + EVENT_CONFIG_NAME).value_or(""));
+    const fs::path path = assetPackagePath + "/" + EVENT_CONFIG_NAME;
+    std::error_code unreadable;
+    if (fs::file_size(path, unreadable) > MaxConfigBytes) return std::nullopt;  // also when it can't be read
+    return EventSectionConfig::Parse(host::ReadFile(path).value_or(""));
 }
 
 std::string EventService::GetBadgeUrl(int badgeLevelIndex, const std::string& path) {

@@ -222,6 +222,9 @@ TEST_F(EventServiceTest, APackPastALimitIsRefusedWholeAndWhatItDoesNotNameIsNotK
         {"a level that no level names", withSizes(1000, {{"Level/c", "other"}}), true, "Level/c"},
         {"a file beside the configuration", withSizes(1000, {{"notes.txt", "other"}}), true, "notes.txt"},
         {"a folder of its own", withSizes(1000, {{"more/Data.txt", "{}"}}), true, "more/Data.txt"},
+        // The configuration is read at nearly every screen of the event.
+        {"a configuration of 60 KB", Pack({{"Notes", std::string(60 << 10, 'n')}}), true},
+        {"a configuration of more than 64 KB", Pack({{"Notes", std::string(64 << 10, 'n')}}), false},
     };
     std::vector<std::string> taken;
     for (int id = 1; const auto& [what, files, isTaken, unnamed] : cases) {
