@@ -286,7 +286,10 @@ void EventService::DeleteFile(const std::string& targetPath) {
 void EventService::DeleteScratchFolders() {
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(AssetRoot(), missing)) {
-        if (entry.path().filename().string().find(ScratchMark) != std::string::npos) DeleteAssetFolder(entry.path());
+        const std::string name = entry.path().filename().string();
+        // Earlier versions unpacked into "<id>.new", which a run that ended midway could leave as large as the pack
+        // was.
+        if (name.find(ScratchMark) != std::string::npos || name.ends_with(".new")) DeleteAssetFolder(entry.path());
     }
 }
 

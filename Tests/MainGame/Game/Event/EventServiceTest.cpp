@@ -285,6 +285,19 @@ TEST_F(EventServiceTest, QuittingWhileAPackIsUnpackedEndsAtOnceAndLeavesNothing)
     EXPECT_EQ(AssetFolders(), Texts{"5"});
 }
 
+TEST_F(EventServiceTest, WhatARunThatEndedWhileUnpackingLeftIsDeletedAtTheNextStart) {
+    Publish(5, Pack());
+    Server().Fail("/api/activity", {500, ""});
+    const fs::path root = Folder(5).parent_path();
+    for (const char* left : {"5.unpacking-1", "5.unpacking-2-old", "5.new"}) {
+        host::WriteFileAtomically(root / left / "Level/a", "left behind");
+    }
+    Service().Init();
+    Settle();
+    EXPECT_EQ(AssetFolders(), Texts{"5"});
+    EXPECT_EQ(host::ReadFile(Folder(5) / "Level/a"), "first");
+}
+
 TEST_F(EventServiceTest, AFlawedFirstPackIsPlayedAsFarAsItGoes) {
     for (const char* fileName : {"../Data.txt", "/etc/passwd", "..", ""}) {
         for (const char* coins : {"lots", "-5", "99999999999"}) {
