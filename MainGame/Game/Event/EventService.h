@@ -110,7 +110,8 @@ private:
     static UnpackedPack UnpackPack(const std::string& archive, const std::string& folder, const std::string& installed,
                                    const Util::UnZipLimits& limits, const host::Cancelled& cancelled);
     static void RemoveUnlisted(const EventSectionConfig& config, const std::string& folder);
-    static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked);
+    static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked,
+                                const Util::UnZipLimits& limits);
     /// The configuration, the background and the level files that the configuration names.
     static std::set<std::filesystem::path> ListedFiles(const EventSectionConfig& config, const std::string& folder);
     void InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack);

@@ -62,6 +62,18 @@ void DeleteInBackground(std::shared_ptr<const Scratch> folder) {
                               [folder = std::move(folder)](const host::Cancelled&) mutable { folder.reset(); });
 }
 
+/// The bytes and the number of the files in the folder, as a pack's limits count them.
+std::pair<uint64_t, uint64_t> CountFiles(const fs::path& folder) {
+    uint64_t bytes = 0;
+    uint64_t files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        bytes += entry.file_size();
+        ++files;
+    }
+    return {bytes, files};
+}
+
 // Two renames on the main thread, however many files the pack holds.
 void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
     if (!fs::exists(folder)) return fs::rename(unpacked, folder);
@@ -133,7 +145,7 @@ EventService::UnpackedPack EventService::UnpackPack(const std::string& archive, 
     if (!config) throw std::runtime_error("its configuration can't be read");
     RemoveUnlisted(*config, folder);
     const bool flawless = IsFlawless(*config, folder);
-    KeepWhatItLacks(installed, folder);
+    KeepWhatItLacks(installed, folder, limits);
     return {*config, flawless};
 }
 
@@ -153,12 +165,19 @@ void EventService::RemoveUnlisted(const EventSectionConfig& config, const std::s
 }
 
 // What an older pack brought and a newer one lacks, the background say, stays. Anything else that may be there, such
-// as what a run of an older version let in unnamed, doesn't.
-void EventService::KeepWhatItLacks(const std::string& installed, const std::string& unpacked) {
+// as what a run of an older version let in unnamed, doesn't. What stays counts against the pack's limits, or else every
+// start could bring a version that adds another pack's worth.
+void EventService::KeepWhatItLacks(const std::string& installed, const std::string& unpacked,
+                                   const Util::UnZipLimits& limits) {
+    auto [bytes, files] = CountFiles(unpacked);
     const EventSectionConfig config = GetEventPackageConfig(installed).value_or(EventSectionConfig());
     for (const fs::path& file : ListedFiles(config, installed)) {
         const fs::path target = unpacked / file.lexically_relative(installed);
         if (std::error_code missing; !fs::is_regular_file(file, missing) || fs::exists(target)) continue;
+        const uint64_t size = fs::file_size(file);
+        if (files >= limits.entryCount || bytes > limits.totalBytes || size > limits.totalBytes - bytes) continue;
+        bytes += size;
+        ++files;
         fs::create_directories(target.parent_path());
         std::error_code unlinkable;
         fs::create_hard_link(file, target, unlinkable);

@@ -333,6 +333,32 @@ TEST_F(EventServiceTest, ASoundUpdateKeepsTheBadgeAndTheFilesThatItLacks) {
     EXPECT_FALSE(Badges().GetBadgeLevelIndex(7));
 }
 
+// Each start may bring another version, so what updates keep mustn't pile up past what one pack may hold. Every
+// version here lacks a level, so that each may replace the one before.
+TEST_F(EventServiceTest, AnUpdateKeepsWhatItLacksOnlyWithinTheLimits) {
+    host::Settings::Override("events.pack_limit_mb", 1);
+    host::Settings::Override("events.pack_entry_limit", 4);
+    const std::string level(400 << 10, 'l');
+    Json levels = Json::array();
+    for (const std::string name : {"missing", "a", "b", "c", "d"}) {
+        levels.push_back({{"Id", levels.size()}, {"LCAN", name}, {"RT", 0}, {"RP", "5"}});
+        if (name == "missing") continue;
+        const platform::ZipFiles pack = Pack({{"EventLevelCount", levels.size()}, {"ListEventLevelData", levels}});
+        Publish(5, WriteZip({{"Data.txt", pack.at("Data.txt")}, {"Level/" + name, level}}));
+        SCOPED_TRACE(name);
+        uintmax_t bytes = 0;
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder(5))) {
+            if (!entry.is_regular_file()) continue;
+            bytes += entry.file_size();
+            ++files;
+        }
+        EXPECT_LE(bytes, uintmax_t{1} << 20);
+        EXPECT_LE(files, 4);
+        EXPECT_TRUE(fs::exists(Folder(5) / "Level" / name));
+    }
+}
+
 TEST_F(EventServiceTest, TheBackgroundIsDecodedOnceUntilAnUpdateBringsAnotherPicture) {
     const auto picture = [](int width) {
         return host::Texture::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1 1"/>)", width, 8)
