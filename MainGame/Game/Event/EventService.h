@@ -75,6 +75,7 @@ public:
     void UpdateBadge(int eventId, const std::string& assetPath, uint32_t startTime, uint32_t endTime);
 
     static std::optional<EventInfo> GetEventInfo(int id, const std::string& path);
+    /// Nothing for a configuration that is missing, damaged or larger than any real one.
     static std::optional<EventSectionConfig> GetEventPackageConfig(const std::string& assetPackagePath);
     /// The three grades of a badge, 1 to 3, share one picture.
     static std::string GetBadgeUrl(int badgeLevelIndex, const std::string& path);
@@ -109,7 +110,8 @@ private:
     static UnpackedPack UnpackPack(const std::string& archive, const std::string& folder, const std::string& installed,
                                    const Util::UnZipLimits& limits, const host::Cancelled& cancelled);
     static void RemoveUnlisted(const EventSectionConfig& config, const std::string& folder);
-    static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked);
+    static void KeepWhatItLacks(const std::string& installed, const std::string& unpacked,
+                                const Util::UnZipLimits& limits);
     /// The configuration, the background and the level files that the configuration names.
     static std::set<std::filesystem::path> ListedFiles(const EventSectionConfig& config, const std::string& folder);
     void InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack);

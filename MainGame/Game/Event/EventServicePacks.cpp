@@ -34,6 +34,10 @@ Util::UnZipLimits PackLimits() {
     return {.totalBytes = setting("events.pack_limit_mb") << 20, .entryCount = setting("events.pack_entry_limit")};
 }
 
+/// The configuration is read again on the main thread at nearly every screen of an event, so a large one would stall
+/// each of them; a real one holds a few kilobytes.
+constexpr uintmax_t MaxConfigBytes = uintmax_t{64} << 10;
+
 /// Marks the folders that a pack is unpacked into and those that it replaces, which a run that ended halfway may leave.
 constexpr char ScratchMark[] = ".unpacking-";
 
@@ -56,6 +60,18 @@ private:
 void DeleteInBackground(std::shared_ptr<const Scratch> folder) {
     host::RunLongInBackground(VelkManager::Instance(),
                               [folder = std::move(folder)](const host::Cancelled&) mutable { folder.reset(); });
+}
+
+/// The bytes and the number of the files in the folder, as a pack's limits count them.
+std::pair<uint64_t, uint64_t> CountFiles(const fs::path& folder) {
+    uint64_t bytes = 0;
+    uint64_t files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        bytes += entry.file_size();
+        ++files;
+    }
+    return {bytes, files};
 }
 
 // Two renames on the main thread, however many files the pack holds.
@@ -129,7 +145,7 @@ EventService::UnpackedPack EventService::UnpackPack(const std::string& archive, 
     if (!config) throw std::runtime_error("its configuration can't be read");
     RemoveUnlisted(*config, folder);
     const bool flawless = IsFlawless(*config, folder);
-    KeepWhatItLacks(installed, folder);
+    KeepWhatItLacks(installed, folder, limits);
     return {*config, flawless};
 }
 
@@ -149,12 +165,19 @@ void EventService::RemoveUnlisted(const EventSectionConfig& config, const std::s
 }
 
 // What an older pack brought and a newer one lacks, the background say, stays. Anything else that may be there, such
-// as what a run of an older version let in unnamed, doesn't.
-void EventService::KeepWhatItLacks(const std::string& installed, const std::string& unpacked) {
+// as what a run of an older version let in unnamed, doesn't. What stays counts against the pack's limits, or else every
+// start could bring a version that adds another pack's worth.
+void EventService::KeepWhatItLacks(const std::string& installed, const std::string& unpacked,
+                                   const Util::UnZipLimits& limits) {
+    auto [bytes, files] = CountFiles(unpacked);
     const EventSectionConfig config = GetEventPackageConfig(installed).value_or(EventSectionConfig());
     for (const fs::path& file : ListedFiles(config, installed)) {
         const fs::path target = unpacked / file.lexically_relative(installed);
         if (std::error_code missing; !fs::is_regular_file(file, missing) || fs::exists(target)) continue;
+        const uint64_t size = fs::file_size(file);
+        if (files >= limits.entryCount || bytes > limits.totalBytes || size > limits.totalBytes - bytes) continue;
+        bytes += size;
+        ++files;
         fs::create_directories(target.parent_path());
         std::error_code unlinkable;
         fs::create_hard_link(file, target, unlinkable);
@@ -226,7 +249,10 @@ std::optional<EventInfo> EventService::GetEventInfo(int id, const std::string& p
 }
 
 std::optional<EventSectionConfig> EventService::GetEventPackageConfig(const std::string& assetPackagePath) {
-    return EventSectionConfig::Parse(host::ReadFile(assetPackagePath + "/" + EVENT_CONFIG_NAME).value_or(""));
+    const fs::path path = assetPackagePath + "/" + EVENT_CONFIG_NAME;
+    std::error_code unreadable;
+    if (fs::file_size(path, unreadable) > MaxConfigBytes) return std::nullopt;  // also when it can't be read
+    return EventSectionConfig::Parse(host::ReadFile(path).value_or(""));
 }
 
 std::string EventService::GetBadgeUrl(int badgeLevelIndex, const std::string& path) {
@@ -279,7 +305,10 @@ void EventService::DeleteFile(const std::string& targetPath) {
 void EventService::DeleteScratchFolders() {
     std::error_code missing;
     for (const fs::directory_entry& entry : fs::directory_iterator(AssetRoot(), missing)) {
-        if (entry.path().filename().string().find(ScratchMark) != std::string::npos) DeleteAssetFolder(entry.path());
+        const std::string name = entry.path().filename().string();
+        // Earlier versions unpacked into "<id>.new", which a run that ended midway could leave as large as the pack
+        // was.
+        if (name.find(ScratchMark) != std::string::npos || name.ends_with(".new")) DeleteAssetFolder(entry.path());
     }
 }
 

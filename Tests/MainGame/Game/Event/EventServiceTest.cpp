@@ -222,6 +222,9 @@ TEST_F(EventServiceTest, APackPastALimitIsRefusedWholeAndWhatItDoesNotNameIsNotK
         {"a level that no level names", withSizes(1000, {{"Level/c", "other"}}), true, "Level/c"},
         {"a file beside the configuration", withSizes(1000, {{"notes.txt", "other"}}), true, "notes.txt"},
         {"a folder of its own", withSizes(1000, {{"more/Data.txt", "{}"}}), true, "more/Data.txt"},
+        // The configuration is read at nearly every screen of the event.
+        {"a configuration of 60 KB", Pack({{"Notes", std::string(60 << 10, 'n')}}), true},
+        {"a configuration of more than 64 KB", Pack({{"Notes", std::string(64 << 10, 'n')}}), false},
     };
     std::vector<std::string> taken;
     for (int id = 1; const auto& [what, files, isTaken, unnamed] : cases) {
@@ -282,6 +285,19 @@ TEST_F(EventServiceTest, QuittingWhileAPackIsUnpackedEndsAtOnceAndLeavesNothing)
     EXPECT_EQ(AssetFolders(), Texts{"5"});
 }
 
+TEST_F(EventServiceTest, WhatARunThatEndedWhileUnpackingLeftIsDeletedAtTheNextStart) {
+    Publish(5, Pack());
+    Server().Fail("/api/activity", {500, ""});
+    const fs::path root = Folder(5).parent_path();
+    for (const char* left : {"5.unpacking-1", "5.unpacking-2-old", "5.new"}) {
+        host::WriteFileAtomically(root / left / "Level/a", "left behind");
+    }
+    Service().Init();
+    Settle();
+    EXPECT_EQ(AssetFolders(), Texts{"5"});
+    EXPECT_EQ(host::ReadFile(Folder(5) / "Level/a"), "first");
+}
+
 TEST_F(EventServiceTest, AFlawedFirstPackIsPlayedAsFarAsItGoes) {
     for (const char* fileName : {"../Data.txt", "/etc/passwd", "..", ""}) {
         for (const char* coins : {"lots", "-5", "99999999999"}) {
@@ -315,6 +331,32 @@ TEST_F(EventServiceTest, ASoundUpdateKeepsTheBadgeAndTheFilesThatItLacks) {
     EXPECT_EQ(Badges().GetBadgeUrl(5), "https://example.com/new.png");
     EXPECT_TRUE(Badges().GetBadgeLevelIndex(5));
     EXPECT_FALSE(Badges().GetBadgeLevelIndex(7));
+}
+
+// Each start may bring another version, so what updates keep mustn't pile up past what one pack may hold. Every
+// version here lacks a level, so that each may replace the one before.
+TEST_F(EventServiceTest, AnUpdateKeepsWhatItLacksOnlyWithinTheLimits) {
+    host::Settings::Override("events.pack_limit_mb", 1);
+    host::Settings::Override("events.pack_entry_limit", 4);
+    const std::string level(400 << 10, 'l');
+    Json levels = Json::array();
+    for (const std::string name : {"missing", "a", "b", "c", "d"}) {
+        levels.push_back({{"Id", levels.size()}, {"LCAN", name}, {"RT", 0}, {"RP", "5"}});
+        if (name == "missing") continue;
+        const platform::ZipFiles pack = Pack({{"EventLevelCount", levels.size()}, {"ListEventLevelData", levels}});
+        Publish(5, WriteZip({{"Data.txt", pack.at("Data.txt")}, {"Level/" + name, level}}));
+        SCOPED_TRACE(name);
+        uintmax_t bytes = 0;
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder(5))) {
+            if (!entry.is_regular_file()) continue;
+            bytes += entry.file_size();
+            ++files;
+        }
+        EXPECT_LE(bytes, uintmax_t{1} << 20);
+        EXPECT_LE(files, 4);
+        EXPECT_TRUE(fs::exists(Folder(5) / "Level" / name));
+    }
 }
 
 TEST_F(EventServiceTest, TheBackgroundIsDecodedOnceUntilAnUpdateBringsAnotherPicture) {
