@@ -66,7 +66,8 @@ public:
 
     // The packs (EventServicePacks.cpp)
 
-    /// Downloads and installs every enabled event.
+    /// Downloads and installs the enabled events: those kept already, and new ones as long as no more than
+    /// `events.event_limit` are kept.
     void CheckEvent(const EventUtil::EventList& data);
     void DownloadAssetPackage(const std::string& fileName, const std::string& url, int size,
                               std::function<void(const std::string&)> callback);

@@ -38,6 +38,13 @@ Util::UnZipLimits PackLimits() {
 /// each of them; a real one holds a few kilobytes.
 constexpr uintmax_t MaxConfigBytes = uintmax_t{64} << 10;
 
+/// The ids of the saved events, whose folders and archives are kept.
+std::set<int> KeptIds() {
+    std::set<int> ids;
+    for (const EventInfo& event : StatusUtil::ListEventInfo.Get()) ids.insert(event.id);
+    return ids;
+}
+
 /// Marks the folders that a pack is unpacked into and those that it replaces, which a run that ended halfway may leave.
 constexpr char ScratchMark[] = ".unpacking-";
 
@@ -96,13 +103,33 @@ void EventService::Init() {
     EventUtil::RequestEventInfo(VelkManager::Instance(), [this](const auto& events) { CheckEvent(events); });
 }
 
+// Each event taken is a download held in memory, then a folder and an archive kept until the event ends, which its pack
+// may put far off. So a kept event is always updated, but a new one is taken only while there is room for it, and an
+// id listed twice is fetched once.
 void EventService::CheckEvent(const EventUtil::EventList& data) {
+    const std::set<int> kept = KeptIds();
+    const auto limit = static_cast<size_t>(std::max(0, host::Settings::Int("events.event_limit")));
+    size_t room = limit - std::min(limit, kept.size());
+    std::set<int> taken;
+    int leftOut = 0;
     for (const auto& event : data) {
-        if (event.enable != 1) continue;
+        if (event.enable != 1 || taken.contains(event.id)) continue;
+        const bool isKept = kept.contains(event.id);
+        // The first bound matters only for a saved list that is longer than the limit, as an edited save may be.
+        if (taken.size() >= limit || (!isKept && room == 0)) {
+            ++leftOut;
+            continue;
+        }
+        if (!isKept) --room;
+        taken.insert(event.id);
         DownloadAssetPackage(std::to_string(event.id), event.resource, event.size,
                              [this, id = event.id](const std::string& archive) {
                                  if (!archive.empty()) InstallPack(id, archive);
                              });
+    }
+    if (leftOut > 0) {
+        host::Log::Warning(Util::Format("{0} events of the list are not fetched: the device keeps {1} events at most",
+                                        leftOut, limit));
     }
 }
 
