@@ -119,6 +119,8 @@ private:
     static void RefusePack(int id, const std::string& reason);
     /// What runs that ended in the middle of unpacking left.
     static void DeleteScratchFolders();
+    /// The archives of events that are not saved: those whose packs were refused, and those that have ended.
+    static void DeleteUnkeptArchives();
     /// "" for no level, and for one whose name would lead out of the pack's level folder.
     static std::string LevelFile(const std::string& folder, const EventLevelConfig* level);
     static bool IsFlawless(const EventSectionConfig& config, const std::string& folder);

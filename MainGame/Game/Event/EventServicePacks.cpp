@@ -100,6 +100,7 @@ void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
 void EventService::Init() {
     if (_isDeleteAllEventFile) DeleteAllEvent();
     DeleteScratchFolders();
+    DeleteUnkeptArchives();
     EventUtil::RequestEventInfo(VelkManager::Instance(), [this](const auto& events) { CheckEvent(events); });
 }
 
@@ -336,6 +337,24 @@ void EventService::DeleteScratchFolders() {
         // Earlier versions unpacked into "<id>.new", which a run that ended midway could leave as large as the pack
         // was.
         if (name.find(ScratchMark) != std::string::npos || name.ends_with(".new")) DeleteAssetFolder(entry.path());
+    }
+}
+
+// An archive serves only the saved event that was unpacked from it; any other is fetched again at the next listing,
+// and a server that lists new ids with packs that are refused would fill the folder with them.
+void EventService::DeleteUnkeptArchives() {
+    std::set<fs::path> kept;
+    for (const int id : KeptIds()) kept.insert(std::to_string(id) + ".zip");
+    std::vector<fs::path> unkept;
+    std::error_code missing;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(host::Application::DataFolder() / GameConfig::EVENT_ZIP_TEMP_PATH, missing)) {
+        if (!kept.contains(entry.path().filename())) unkept.push_back(entry.path());
+    }
+    for (const fs::path& path : unkept) {
+        std::error_code error;
+        fs::remove_all(path, error);
+        if (error) host::Log::Warning(Util::Format("Can't delete {0}: {1}", path.string(), error.message()));
     }
 }
 

@@ -307,6 +307,23 @@ TEST_F(EventServiceTest, NoMoreEventsThanTheLimitAreFetchedOrKeptButKeptOnesAreS
     EXPECT_EQ(PublishAll({8, 6, 5, 1}, WriteZip(Pack())), 3u);
 }
 
+// An archive serves only the event that it was unpacked into; what isn't kept would pile up with every new id.
+TEST_F(EventServiceTest, ARestartDeletesTheArchivesOfEventsThatAreNotKept) {
+    Publish(5, Pack());
+    Publish(7, Pack({{"EventEndTime", Noon + 2000}}));
+    Publish(6, "<html>");
+    EXPECT_EQ(Archives(), (Texts{"5.zip", "6.zip", "7.zip"}));
+    CheckAt(Noon + 1001);
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    host::WriteFileAtomically(Archive(0).parent_path() / "8.zip.writing", "a draft that a killed run left");
+
+    Restart();
+    Publish(9, "<html>");
+    EXPECT_EQ(Archives(), (Texts{"7.zip", "9.zip"}));
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    EXPECT_EQ(AssetFolders(), Texts{"7"});
+}
+
 TEST_F(EventServiceTest, FramesRunOnWhileAPackWaitsToBeUnpacked) {
     UseRealClock();
     const std::shared_ptr<Gate> gate = HoldLongJobs();
