@@ -66,7 +66,8 @@ public:
 
     // The packs (EventServicePacks.cpp)
 
-    /// Downloads and installs every enabled event.
+    /// Downloads and installs the enabled events: those kept already, and new ones as long as no more than
+    /// `events.event_limit` are kept.
     void CheckEvent(const EventUtil::EventList& data);
     void DownloadAssetPackage(const std::string& fileName, const std::string& url, int size,
                               std::function<void(const std::string&)> callback);
@@ -118,6 +119,8 @@ private:
     static void RefusePack(int id, const std::string& reason);
     /// What runs that ended in the middle of unpacking left.
     static void DeleteScratchFolders();
+    /// The archives of events that are not saved: those whose packs were refused, and those that have ended.
+    static void DeleteUnkeptArchives();
     /// "" for no level, and for one whose name would lead out of the pack's level folder.
     static std::string LevelFile(const std::string& folder, const EventLevelConfig* level);
     static bool IsFlawless(const EventSectionConfig& config, const std::string& folder);

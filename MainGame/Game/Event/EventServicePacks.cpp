@@ -38,6 +38,13 @@ Util::UnZipLimits PackLimits() {
 /// each of them; a real one holds a few kilobytes.
 constexpr uintmax_t MaxConfigBytes = uintmax_t{64} << 10;
 
+/// The ids of the saved events, whose folders and archives are kept.
+std::set<int> KeptIds() {
+    std::set<int> ids;
+    for (const EventInfo& event : StatusUtil::ListEventInfo.Get()) ids.insert(event.id);
+    return ids;
+}
+
 /// Marks the folders that a pack is unpacked into and those that it replaces, which a run that ended halfway may leave.
 constexpr char ScratchMark[] = ".unpacking-";
 
@@ -93,16 +100,37 @@ void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
 void EventService::Init() {
     if (_isDeleteAllEventFile) DeleteAllEvent();
     DeleteScratchFolders();
+    DeleteUnkeptArchives();
     EventUtil::RequestEventInfo(VelkManager::Instance(), [this](const auto& events) { CheckEvent(events); });
 }
 
+// Each event taken is a download held in memory, then a folder and an archive kept until the event ends, which its pack
+// may put far off. So a kept event is always updated, but a new one is taken only while there is room for it, and an
+// id listed twice is fetched once.
 void EventService::CheckEvent(const EventUtil::EventList& data) {
+    const std::set<int> kept = KeptIds();
+    const auto limit = static_cast<size_t>(std::max(0, host::Settings::Int("events.event_limit")));
+    size_t room = limit - std::min(limit, kept.size());
+    std::set<int> taken;
+    int leftOut = 0;
     for (const auto& event : data) {
-        if (event.enable != 1) continue;
+        if (event.enable != 1 || taken.contains(event.id)) continue;
+        const bool isKept = kept.contains(event.id);
+        // The first bound matters only for a saved list that is longer than the limit, as an edited save may be.
+        if (taken.size() >= limit || (!isKept && room == 0)) {
+            ++leftOut;
+            continue;
+        }
+        if (!isKept) --room;
+        taken.insert(event.id);
         DownloadAssetPackage(std::to_string(event.id), event.resource, event.size,
                              [this, id = event.id](const std::string& archive) {
                                  if (!archive.empty()) InstallPack(id, archive);
                              });
+    }
+    if (leftOut > 0) {
+        host::Log::Warning(Util::Format("{0} events of the list are not fetched: the device keeps {1} events at most",
+                                        leftOut, limit));
     }
 }
 
@@ -309,6 +337,24 @@ void EventService::DeleteScratchFolders() {
         // Earlier versions unpacked into "<id>.new", which a run that ended midway could leave as large as the pack
         // was.
         if (name.find(ScratchMark) != std::string::npos || name.ends_with(".new")) DeleteAssetFolder(entry.path());
+    }
+}
+
+// An archive serves only the saved event that was unpacked from it; any other is fetched again at the next listing,
+// and a server that lists new ids with packs that are refused would fill the folder with them.
+void EventService::DeleteUnkeptArchives() {
+    std::set<fs::path> kept;
+    for (const int id : KeptIds()) kept.insert(std::to_string(id) + ".zip");
+    std::vector<fs::path> unkept;
+    std::error_code missing;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(host::Application::DataFolder() / GameConfig::EVENT_ZIP_TEMP_PATH, missing)) {
+        if (!kept.contains(entry.path().filename())) unkept.push_back(entry.path());
+    }
+    for (const fs::path& path : unkept) {
+        std::error_code error;
+        fs::remove_all(path, error);
+        if (error) host::Log::Warning(Util::Format("Can't delete {0}: {1}", path.string(), error.message()));
     }
 }
 

@@ -54,6 +54,19 @@ protected:
         Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", Json::array({entry})}}));
         Server().Fail("/pack", {200, zip});
     }
+    /// Lets the server list those events, in that order and all with that pack, and the game fetch them as at a start.
+    /// Gives the number of packs fetched.
+    size_t PublishAll(const std::vector<int>& ids, const std::string& zip) {
+        Json entries = Json::array();
+        for (int id : ids)
+            entries.push_back({{"id", id}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", 1}});
+        Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", entries}}));
+        Server().Fail("/pack", {200, zip});
+        const size_t before = Requests("/pack").size();
+        Service().Init();
+        Settle();
+        return Requests("/pack").size() - before;
+    }
     /// Lets the server list that one event, and the game fetch it as at a start.
     void Publish(int id, const std::string& zip, const Json& changes = Json::object()) {
         Serve(id, zip, changes);
@@ -77,6 +90,27 @@ protected:
         }
         std::ranges::sort(names);
         return names;
+    }
+
+    static fs::path Archive(int id) {
+        return host::Application::DataFolder() / "Event/Zip" / fmt::format("{}.zip", id);
+    }
+    static Texts Archives() {
+        Texts names;
+        std::error_code missing;
+        for (const auto& entry : fs::directory_iterator(Archive(0).parent_path(), missing)) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+    static std::vector<int> SortedSavedIds() {
+        std::vector<int> ids = SavedIds();
+        std::ranges::sort(ids);
+        return ids;
+    }
+    static std::string Title(int id) {
+        return EventService::GetEventPackageConfig(Folder(id)).value_or(EventSectionConfig()).EventName;
     }
 
     /// Frames run as fast as the test asks for them, and none waits for background work.
@@ -244,6 +278,50 @@ TEST_F(EventServiceTest, APackPastALimitIsRefusedWholeAndWhatItDoesNotNameIsNotK
         EXPECT_EQ(AssetFolders(), taken);
         ++id;
     }
+}
+
+// A server may list any number of events; each is a download held in memory, and a folder and an archive kept until
+// the event ends.
+TEST_F(EventServiceTest, NoMoreEventsThanTheLimitAreFetchedOrKeptButKeptOnesAreStillUpdated) {
+    host::Settings::Override("events.event_limit", 3);
+    EXPECT_EQ(PublishAll({1, 2, 3, 4, 5}, WriteZip(Pack())), 3u);
+    EXPECT_EQ(SortedSavedIds(), (std::vector{1, 2, 3}));
+    EXPECT_EQ(AssetFolders(), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(Archives(), (Texts{"1.zip", "2.zip", "3.zip"}));
+
+    // New ids first, and kept ones twice: each kept one is fetched once, the new ones not at all.
+    EXPECT_EQ(PublishAll({4, 5, 1, 2, 3, 1, 2}, WriteZip(Pack({{"EventName", "Better"}}))), 3u);
+    EXPECT_EQ(SortedSavedIds(), (std::vector{1, 2, 3}));
+    EXPECT_EQ(AssetFolders(), (Texts{"1", "2", "3"}));
+    EXPECT_EQ(Texts({Title(1), Title(2), Title(3)}), (Texts{"Better", "Better", "Better"}));
+
+    // Once two have ended and are gone, new ones take their places, as many as leave room for the kept one listed last.
+    Publish(1, Pack({{"EventEndTime", Noon + 2000}}));
+    CheckAt(Noon + 1001);
+    EXPECT_EQ(SavedIds(), std::vector{1});
+    EXPECT_EQ(PublishAll({5, 5, 6, 7, 1}, WriteZip(Pack({{"EventEndTime", Noon + 3000}}))), 3u);
+    EXPECT_EQ(SortedSavedIds(), (std::vector{1, 5, 6}));
+
+    // An edited save may hold more than the limit; no more are fetched even then.
+    StatusUtil::ListEventInfo.Set({{.id = 1}, {.id = 5}, {.id = 6}, {.id = 8}});
+    EXPECT_EQ(PublishAll({8, 6, 5, 1}, WriteZip(Pack())), 3u);
+}
+
+// An archive serves only the event that it was unpacked into; what isn't kept would pile up with every new id.
+TEST_F(EventServiceTest, ARestartDeletesTheArchivesOfEventsThatAreNotKept) {
+    Publish(5, Pack());
+    Publish(7, Pack({{"EventEndTime", Noon + 2000}}));
+    Publish(6, "<html>");
+    EXPECT_EQ(Archives(), (Texts{"5.zip", "6.zip", "7.zip"}));
+    CheckAt(Noon + 1001);
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    host::WriteFileAtomically(Archive(0).parent_path() / "8.zip.writing", "a draft that a killed run left");
+
+    Restart();
+    Publish(9, "<html>");
+    EXPECT_EQ(Archives(), (Texts{"7.zip", "9.zip"}));
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    EXPECT_EQ(AssetFolders(), Texts{"7"});
 }
 
 TEST_F(EventServiceTest, FramesRunOnWhileAPackWaitsToBeUnpacked) {
