@@ -29,6 +29,9 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Debian's mold 1.10 may end the read-only-after-relocation region on a page that it never maps, and the program
+    # then fails to load ("cannot apply additional memory protection after relocation"), depending only on how large
+    # its sections come out. Starting each segment on a page of its own keeps the region whole.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 add_link_options(-Wl,--as-needed)
