@@ -74,6 +74,19 @@ std::string StatusLineOf(int port, const std::string& request) {
     return reply.substr(0, reply.find("\r\n"));
 }
 
+/// A request line and the Host of the server on that port, followed by `rest`: more headers, the blank line, a body.
+std::string RequestTo(int port, std::string_view line, std::string_view rest) {
+    return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", line, port, rest);
+}
+
+/// A server whose "/large" answers `large` and whose other paths answer nothing, with that allowance a connection.
+std::unique_ptr<HttpListener> ServingLarge(const std::string& large, std::chrono::milliseconds allowance) {
+    return std::make_unique<HttpListener>(
+        0,
+        [&large](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
+        ConnectionLimits{.allowance = allowance});
+}
+
 size_t EntriesOf(const std::filesystem::path& folder) {
     std::error_code none;
     const auto entries = std::filesystem::directory_iterator(folder, none);
@@ -333,7 +346,7 @@ TEST_F(LocalServerTest, ManySlowClientsNeitherStarveTheServerNorHoldUpItsEnd) {
     const size_t filesBefore = EntriesOf("/proc/self/fd");
     std::optional<HttpListener> listener(std::in_place, 0, [](const ServerRequest&) { return ServerReply{}; });
     const int port = listener->Port();
-    const std::string head = fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n", port);
+    const std::string head = RequestTo(port, "GET /", "");
 
     constexpr size_t SlowClients = 300;
     std::vector<Peer> slow;
@@ -362,13 +375,8 @@ TEST_F(LocalServerTest, ManySlowClientsNeitherStarveTheServerNorHoldUpItsEnd) {
 TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDeadline) {
     using namespace std::chrono_literals;
     const std::string large(16 << 20, 'x');
-    const HttpListener listener(
-        0, [&](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
-        {.allowance = 1s});
-    const int port = listener.Port();
-    const auto request = [port](const char* method, const char* path, const std::string& headers) {
-        return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", method, path, port, headers);
-    };
+    const auto listener = ServingLarge(large, 1s);
+    const int port = listener->Port();
     struct Case {
         const char* name;
         std::string start;
@@ -376,10 +384,10 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
     };
     const Case cases[] = {
         {"nothing", "", ""},
-        {"a head that never ends", request("GET", "/", "X-Slow: "), "x"},
-        {"a small body", request("POST", "/", "Content-Length: 60000\r\n\r\n"), "x"},
-        {"a large body", request("POST", "/", "Content-Length: 10000000\r\n\r\n"), "x"},
-        {"a reply taken a little at a time", request("GET", "/large", "\r\n"), ""},
+        {"a head that never ends", RequestTo(port, "GET /", "X-Slow: "), "x"},
+        {"a small body", RequestTo(port, "POST /", "Content-Length: 60000\r\n\r\n"), "x"},
+        {"a large body", RequestTo(port, "POST /", "Content-Length: 10000000\r\n\r\n"), "x"},
+        {"a reply taken a little at a time", RequestTo(port, "GET /large", "\r\n"), ""},
     };
     std::vector<Peer> peers;
     for (const Case& sent : cases) peers.emplace_back(port, 4096).Send(sent.start);
@@ -402,20 +410,15 @@ TEST_F(LocalServerTest, PeersThatHoldBackABodyOrLeaveAReplyUnreadDoNotStarveTheO
     using namespace std::chrono_literals;
     const std::string large(4 << 20, 'x');
     // Longer than the ten seconds that the last request waits for its reply.
-    const HttpListener listener(
-        0, [&](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
-        {.allowance = 30s});
-    const int port = listener.Port();
-    const auto request = [port](const std::string& line, const std::string& headers) {
-        return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}\r\n", line, port, headers);
-    };
+    const auto listener = ServingLarge(large, 30s);
+    const int port = listener->Port();
     // More of the first than can queue, fewer of the second.
-    const std::pair<std::string, int> cases[] = {{request("POST /", "Content-Length: 10000000\r\n"), 100},
-                                                 {request("GET /large", ""), 40}};
+    const std::pair<std::string, int> cases[] = {{RequestTo(port, "POST /", "Content-Length: 10000000\r\n\r\n"), 100},
+                                                 {RequestTo(port, "GET /large", "\r\n"), 40}};
     for (const auto& [stalling, count] : cases) {
         std::vector<Peer> peers;
         for (int i = 0; i < count; ++i) peers.emplace_back(port, 4096).Send(stalling);
-        EXPECT_EQ(StatusLineOf(port, request("GET /", "")), "HTTP/1.1 200 OK") << stalling;
+        EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK") << stalling;
     }
 }
 
@@ -427,8 +430,7 @@ TEST_F(LocalServerTest, ARequestForPartsOfAReplyGetsItWholeAndOnce) {
     for (int i = 0; i < 2000; ++i) ranges += ",0-";
     for (const std::string& range : {std::string("bytes=10-19"), ranges}) {
         Peer peer(listener.Port());
-        ASSERT_TRUE(peer.Send(
-            fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nRange: {}\r\n\r\n", listener.Port(), range)));
+        ASSERT_TRUE(peer.Send(RequestTo(listener.Port(), "GET /", fmt::format("Range: {}\r\n\r\n", range))));
         const std::string reply = peer.ReadToEnd();
         EXPECT_EQ(reply.substr(0, reply.find("\r\n")), "HTTP/1.1 200 OK") << range.substr(0, 20);
         EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << range.substr(0, 20) << ": " << reply.size() << " bytes";
