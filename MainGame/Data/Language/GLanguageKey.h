@@ -11,7 +11,7 @@ namespace sumlace::GLanguageKey {
     X(common_rate_us) X(common_about) X(common_statistics) X(common_language) X(common_next_level) \
     X(common_continue) X(common_ok) X(common_cancel) X(common_upgrade) X(common_submit) X(common_yes) X(common_no) \
     X(common_pause_title) X(common_pause_hint) X(common_new_game) X(common_claim) X(common_home) \
-    X(game_restart_confirm) X(game_change_level_confirm) \
+    X(game_restart_confirm) X(game_change_level_confirm) X(game_change_saved_level_confirm) \
     X(about_title) X(about_term) X(about_privacy) X(about_privacy_settings) X(about_upgrade) \
     X(rank_level_1) X(rank_level_2) X(rank_level_3) X(rank_level_4) X(rank_level_5) X(rank_level_6) X(rank_level_7) \
     X(rank_level_8) X(rank_level_9) X(rank_level_10) X(rank_level_11) \
@@ -30,7 +30,8 @@ namespace sumlace::GLanguageKey {
     X(game_guide_content_click_game_level) X(game_guide_content_select_game_level) X(game_guide_title) \
     X(privacy_content) X(rate_content) X(rate_thanks_title) X(rate_thanks_content) X(rate_input_hint_content) \
     X(toast_no_ad) X(toast_feedback_overflow_image_size) X(toast_feedback_incorrect_email) X(toast_feedback_success) \
-    X(toast_feedback_fail) X(toast_feedback_content_empty) X(toast_loading) \
+    X(toast_feedback_fail) X(toast_feedback_content_empty) X(toast_loading) X(toast_save_disk_full) \
+    X(toast_feedback_no_picker) \
     X(event_game_default) X(event_entrance_title) X(event_entrance_titledes) X(event_entrance_rewarddes) \
     X(event_entrance_close) X(event_entrance_reward) X(event_entrance_start) X(event_maingate) X(event_back) \
     X(event_badge_title) X(event_badge_now) X(event_bage_remind) X(event_time_error) X(event_eventcomplete) \
