@@ -6,6 +6,8 @@
 #include "Host/Base/Gzip.h"
 #include "Host/Base/Md5.h"
 #include "Host/Net/Http.h"
+#include "Host/Runtime/Time.h"
+#include "MainGame/Core/Util/TimeTool.h"
 #include "Platform/Server/FeedbackService.h"
 #include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
@@ -460,6 +462,32 @@ TEST_F(LocalServerTest, AFailingRouteIsA500AndAStalledOneDoesNotHoldUpQuitting) 
     EXPECT_EQ(Requests("/slow").size(), 20u);
     Restart();
     EXPECT_EQ(Fetch({.url = Url("/store.html")}).status, 200);
+}
+
+// Each pack takes a drawing, and any local program may ask for any month: only the months that a player can be
+// offered are built. The list names the month of the moment, and the download may follow it just past midnight.
+TEST_F(LocalServerTest, OnlyThePacksOfMonthsWithinAPlayersReachAreServed) {
+    struct Case {
+        sumlace::DateTime now;
+        std::vector<std::pair<std::string, int>> packs;
+    };
+    const Case cases[] = {
+        {{2028, 3, 15, 12},
+         {{"202803", 200}, {"202802", 404}, {"202804", 404}, {"202703", 404}, {"197001", 404}, {"210512", 404}}},
+        {{2028, 3, 31, 23, 30}, {{"202803", 200}, {"202804", 200}, {"202805", 404}}},
+        {{2028, 4, 1, 0, 30}, {{"202803", 200}, {"202804", 200}, {"202802", 404}}},
+        {{2028, 12, 31, 12}, {{"202812", 200}, {"202901", 200}, {"202801", 404}}},
+    };
+    for (const auto& [now, packs] : cases) {
+        host::Time::SetUnixTime(sumlace::TimeTool::GetUtcSecond(now));
+        for (const auto& [id, status] : packs) {
+            const host::HttpResponse response = Fetch({.url = Url("/events/packs/" + id + ".zip")});
+            EXPECT_EQ(response.status, status) << id << " on " << now.ToString();
+            EXPECT_EQ(response.status == 200, response.body.starts_with("PK")) << id << " on " << now.ToString();
+        }
+    }
+    EXPECT_EQ(Fetch({.url = Url("/events/badges/aurora.png")}).status, 200);
+    EXPECT_EQ(Fetch({.url = Url("/events/badges/sunrise.png")}).status, 404);
 }
 
 TEST_F(LocalServerTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
