@@ -305,6 +305,24 @@ TEST_F(LocalServerTest, AllThatIsKeptStaysWithinItsTotalAndWhatIsRefusedIsNotKep
     EXPECT_EQ(StoredFiles(), 6u);
 }
 
+// On a small disk, pictures took it to the last block and the next save of the player's progress was lost.
+TEST_F(LocalServerTest, NothingIsKeptThatWouldLeaveTheGameTooLittleRoomOnItsDisk) {
+    const std::string token = UploadToken();
+    const uint64_t freeMb = std::filesystem::space(host::Application::DataFolder()).available >> 20;
+    host::Settings::Override("services.local_keep_free_mb", static_cast<int64_t>(freeMb + 1024));
+    const size_t stored = StoredFiles();
+    const host::HttpResponse picture = Upload(token, MD5_Key());
+    EXPECT_EQ(picture.status, 507);
+    EXPECT_NE(picture.body.find("free on the disk"), std::string::npos) << picture.body;
+    EXPECT_EQ(SendFeedback("no room").status, 507);
+    EXPECT_EQ(StoredFiles(), stored);
+
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    EXPECT_EQ(Upload(token, MD5_Key()).status, 200);
+    EXPECT_EQ(SendFeedback("room").status, 200);
+    EXPECT_EQ(StoredFiles(), stored + 2);
+}
+
 // Written again with an indent, 64 KB of nested arrays took 4 MB, and a number may be written out longer than it came.
 TEST_F(LocalServerTest, AFeedbackIsKeptNoLargerThanItCame) {
     std::string nested = std::string(60, '[') + '0';
