@@ -5,6 +5,7 @@
 #include "Host/Base/Json.h"
 #include "Host/Base/Strings.h"
 #include "Host/Runtime/Resources.h"
+#include "Platform/Server/BuiltOnce.h"
 #include "Platform/Server/GameService.h"
 #include "Platform/Server/MonthlyEvent.h"
 
@@ -12,6 +13,9 @@ namespace platform::ActivityService {
 namespace {
 
 constexpr char PackPath[] = "/events/packs/";
+
+/// Packs kept at most: those of the months within reach, two at any moment, and one more as the month turns.
+constexpr size_t KeptPacks = 3;
 
 class Activities {
 public:
@@ -27,33 +31,29 @@ public:
         return ServerReply::Json({{"activities", host::Json::array({entry})}});
     }
 
+    // Any local program may ask for any month, and each pack takes a drawing: only those that a player can be
+    // offered are built.
     ServerReply Pack(const std::filesystem::path& fileName) {
         const auto event = MonthlyEvent::FromId(host::ParseNumber<int>(fileName.stem().string()).value_or(0));
-        if (!event || fileName.extension() != ".zip") return ServerReply::NotFound();
+        if (!event || fileName.extension() != ".zip" || !event->IsWithinReach()) return ServerReply::NotFound();
         return {200, PackOf(*event), "application/zip"};
     }
 
-    ServerReply Badge(const std::string& fileName) const {
-        const std::optional<std::string> png = MonthlyEvent::MakeBadge(_assets, fileName);
-        return png ? ServerReply{200, *png, "image/png"} : ServerReply::NotFound();
+    ServerReply Badge(const std::string& fileName) {
+        if (!MonthlyEvent::IsBadge(fileName)) return ServerReply::NotFound();
+        return {200, _badges.Get(fileName, [&] { return *MonthlyEvent::MakeBadge(_assets, fileName); }), "image/png"};
     }
 
 private:
-    // The list needs the pack for its size, and the download follows at once, so the last one is kept.
+    // The list needs the pack for its size, and the download follows at once.
     std::string PackOf(const MonthlyEvent& event) {
-        const std::lock_guard lock(_mutex);
-        if (_lastPackId != event.Id()) {
-            _lastPack = event.MakePack(_assets);
-            _lastPackId = event.Id();
-        }
-        return _lastPack;
+        return _packs.Get(std::to_string(event.Id()), [&] { return event.MakePack(_assets); });
     }
 
     const LocalServer& _server;
     const std::filesystem::path _assets = host::Resources::Root();
-    std::mutex _mutex;
-    int _lastPackId = 0;
-    std::string _lastPack;
+    BuiltOnce _packs{KeptPacks};
+    BuiltOnce _badges{MonthlyEvent::ThemeCount};
 };
 
 }  // namespace

@@ -15,14 +15,16 @@ std::optional<std::filesystem::file_time_type> ChangeTimeOf(const std::filesyste
 
 }  // namespace
 
-bool BoundedFolder::Write(const std::string& name, std::string_view bytes, uint64_t limitBytes) {
+BoundedFolder::Outcome BoundedFolder::Write(const std::string& name, std::string_view bytes, uint64_t limitBytes,
+                                            uint64_t keepFreeBytes) {
     const std::lock_guard lock(_mutex);
     const uint64_t footprint = Footprint(bytes.size());
-    if (Taken() + footprint > limitBytes) return false;
+    if (Taken() + footprint > limitBytes) return Outcome::OverLimit;
+    if (FreeOnDisk() < footprint + keepFreeBytes) return Outcome::NoRoomOnDisk;
     host::WriteFileAtomically(_folder / name, bytes);
     _taken += footprint;
     _countedAt = ChangeTimeOf(_folder);
-    return true;
+    return Outcome::Written;
 }
 
 uint64_t BoundedFolder::Footprint(uint64_t bytes) {
@@ -49,6 +51,18 @@ uint64_t BoundedFolder::Taken() {
     }
     _countedAt = changed;
     return _taken = taken;
+}
+
+// Others share the disk, so it is asked every time. Before the first write the folder may not be there yet, and the
+// nearest folder above it is on the same disk as a rule.
+uint64_t BoundedFolder::FreeOnDisk() const {
+    std::error_code failed;
+    for (std::filesystem::path folder = _folder; !folder.empty(); folder = folder.parent_path()) {
+        const std::filesystem::space_info space = std::filesystem::space(folder, failed);
+        if (!failed) return space.available;
+        if (folder == folder.parent_path()) break;
+    }
+    return 0;
 }
 
 }  // namespace platform

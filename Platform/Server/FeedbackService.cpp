@@ -47,13 +47,22 @@ std::optional<ServerReply> RefusedAsTooLarge(std::string_view what, size_t bytes
     return ServerReply{413, fmt::format("{} is larger than the {} KB that this server keeps\n", what, limitKb)};
 }
 
-/// `kept` once the file is written, or the refusal of a full folder, which keeps nothing of it. Each item has its own
-/// limit, but a local program could otherwise fill the disk with many of them.
+/// `kept` once the file is written, or the refusal of a full folder or disk, which keeps nothing of it. Each item has
+/// its own limit, but a local program could otherwise fill the disk with many of them, and the game's saves share it.
 ServerReply KeptOrRefused(BoundedFolder& folder, const std::string& name, std::string_view bytes, ServerReply kept) {
     const uint64_t limitMb = std::max(host::Settings::Int("services.local_total_limit_mb"), 0);
-    if (folder.Write(name, bytes, limitMb << 20)) return kept;
-    return {507,
-            fmt::format("This server keeps no more than {} MB of feedback and pictures, and it is full\n", limitMb)};
+    const uint64_t keepFreeMb = std::max(host::Settings::Int("services.local_keep_free_mb"), 0);
+    switch (folder.Write(name, bytes, limitMb << 20, keepFreeMb << 20)) {
+        case BoundedFolder::Outcome::Written: return kept;
+        case BoundedFolder::Outcome::OverLimit:
+            return {507, fmt::format("This server keeps no more than {} MB of feedback and pictures, and it is full\n",
+                                     limitMb)};
+        case BoundedFolder::Outcome::NoRoomOnDisk:
+            return {507, fmt::format("This server leaves {} MB free on the disk for the game, and keeping this would "
+                                     "take some of it\n",
+                                     keepFreeMb)};
+    }
+    return {500};
 }
 
 bool IsDigestOf(const std::string& digest, const std::string& text) {

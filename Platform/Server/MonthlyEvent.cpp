@@ -1,5 +1,7 @@
 #include "Platform/Server/MonthlyEvent.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Files.h"
@@ -24,6 +26,7 @@ constexpr Theme Themes[] = {
     {"aurora", "Northern Lights"}, {"lantern", "Lantern Night"}, {"blossom", "Blossom Garden"},
     {"balloon", "Balloon Voyage"}, {"dunes", "Golden Dunes"},    {"reef", "Coral Reef"},
 };
+static_assert(std::size(Themes) == MonthlyEvent::ThemeCount);
 
 /// What each level pays. The last one gives the badge instead.
 constexpr int CoinsOfLevel[] = {0, 0, 30, 0, 0, 50, 0, 0, 80, 0, 120, 0};
@@ -66,19 +69,34 @@ std::string DrawPng(const fs::path& assets, const Theme& theme, const char* draw
     return host::Texture::FromSvgFile(assets / "Events" / theme.key / drawing, width, height).EncodePng();
 }
 
+// On the player's calendar.
+chrono::year_month MonthOf(chrono::sys_seconds wallClock) {
+    const chrono::year_month_day day(chrono::floor<chrono::days>(wallClock));
+    return std::max(day.year() / day.month(), chrono::year(1970) / 1);
+}
+
+chrono::sys_seconds WallClock() {
+    const auto now = static_cast<int64_t>(host::Time::UnixTime());
+    return chrono::sys_seconds(chrono::seconds(now + host::Time::UtcOffsetSeconds(now)));
+}
+
 }  // namespace
 
 MonthlyEvent MonthlyEvent::Current() {
-    const auto now = static_cast<int64_t>(host::Time::UnixTime());
-    const chrono::sys_seconds wallClock(chrono::seconds(now + host::Time::UtcOffsetSeconds(now)));
-    const chrono::year_month_day today(chrono::floor<chrono::days>(wallClock));
-    return MonthlyEvent(std::max(today.year() / today.month(), chrono::year(1970) / 1));
+    return MonthlyEvent(MonthOf(WallClock()));
 }
 
 std::optional<MonthlyEvent> MonthlyEvent::FromId(int id) {
     if (id < 1970'01 || id > 2105'12) return std::nullopt;
     const chrono::year_month month = chrono::year(id / 100) / (id % 100);
     return month.ok() ? std::optional(MonthlyEvent(month)) : std::nullopt;
+}
+
+// The list names the month of the moment, and the game fetches its pack right after, which may be just past midnight.
+// A day either way takes in that, and a player who has just crossed into another zone.
+bool MonthlyEvent::IsWithinReach() const {
+    const chrono::sys_seconds now = WallClock();
+    return MonthOf(now - chrono::days(1)) <= _month && _month <= MonthOf(now + chrono::days(1));
 }
 
 int MonthlyEvent::Id() const {
@@ -124,6 +142,10 @@ std::optional<std::string> MonthlyEvent::MakeBadge(const fs::path& assets, const
         if (BadgeName(theme) == fileName) return DrawPng(assets, theme, "badge.svg", 600, 600);
     }
     return std::nullopt;
+}
+
+bool MonthlyEvent::IsBadge(const std::string& fileName) {
+    return std::ranges::any_of(Themes, [&](const Theme& theme) { return BadgeName(theme) == fileName; });
 }
 
 }  // namespace platform

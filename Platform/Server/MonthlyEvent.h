@@ -18,6 +18,9 @@ public:
     /// Nothing for a number that is no month between 1970 and 2105, the range of a pack's times.
     static std::optional<MonthlyEvent> FromId(int id);
 
+    /// Whether the player's clock is within a day of this month. The server builds no pack for another.
+    bool IsWithinReach() const;
+
     /// yyyymm
     int Id() const;
     std::string Name() const;
@@ -26,6 +29,10 @@ public:
     std::string MakePack(const std::filesystem::path& assets) const;
     /// A PNG; nothing for a file name that is no theme's.
     static std::optional<std::string> MakeBadge(const std::filesystem::path& assets, const std::string& fileName);
+    /// Whether the file name is a theme's badge.
+    static bool IsBadge(const std::string& fileName);
+    /// The themes take turns, and each has a badge of its own.
+    static constexpr size_t ThemeCount = 6;
 
 private:
     explicit MonthlyEvent(std::chrono::year_month month) : _month(month) {}

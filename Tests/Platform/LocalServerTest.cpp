@@ -6,6 +6,8 @@
 #include "Host/Base/Gzip.h"
 #include "Host/Base/Md5.h"
 #include "Host/Net/Http.h"
+#include "Host/Runtime/Time.h"
+#include "MainGame/Core/Util/TimeTool.h"
 #include "Platform/Server/FeedbackService.h"
 #include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
@@ -303,6 +305,24 @@ TEST_F(LocalServerTest, AllThatIsKeptStaysWithinItsTotalAndWhatIsRefusedIsNotKep
     EXPECT_EQ(StoredFiles(), 6u);
 }
 
+// On a small disk, pictures took it to the last block and the next save of the player's progress was lost.
+TEST_F(LocalServerTest, NothingIsKeptThatWouldLeaveTheGameTooLittleRoomOnItsDisk) {
+    const std::string token = UploadToken();
+    const uint64_t freeMb = std::filesystem::space(host::Application::DataFolder()).available >> 20;
+    host::Settings::Override("services.local_keep_free_mb", static_cast<int64_t>(freeMb + 1024));
+    const size_t stored = StoredFiles();
+    const host::HttpResponse picture = Upload(token, MD5_Key());
+    EXPECT_EQ(picture.status, 507);
+    EXPECT_NE(picture.body.find("free on the disk"), std::string::npos) << picture.body;
+    EXPECT_EQ(SendFeedback("no room").status, 507);
+    EXPECT_EQ(StoredFiles(), stored);
+
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    EXPECT_EQ(Upload(token, MD5_Key()).status, 200);
+    EXPECT_EQ(SendFeedback("room").status, 200);
+    EXPECT_EQ(StoredFiles(), stored + 2);
+}
+
 // Written again with an indent, 64 KB of nested arrays took 4 MB, and a number may be written out longer than it came.
 TEST_F(LocalServerTest, AFeedbackIsKeptNoLargerThanItCame) {
     std::string nested = std::string(60, '[') + '0';
@@ -460,6 +480,32 @@ TEST_F(LocalServerTest, AFailingRouteIsA500AndAStalledOneDoesNotHoldUpQuitting) 
     EXPECT_EQ(Requests("/slow").size(), 20u);
     Restart();
     EXPECT_EQ(Fetch({.url = Url("/store.html")}).status, 200);
+}
+
+// Each pack takes a drawing, and any local program may ask for any month: only the months that a player can be
+// offered are built. The list names the month of the moment, and the download may follow it just past midnight.
+TEST_F(LocalServerTest, OnlyThePacksOfMonthsWithinAPlayersReachAreServed) {
+    struct Case {
+        sumlace::DateTime now;
+        std::vector<std::pair<std::string, int>> packs;
+    };
+    const Case cases[] = {
+        {{2028, 3, 15, 12},
+         {{"202803", 200}, {"202802", 404}, {"202804", 404}, {"202703", 404}, {"197001", 404}, {"210512", 404}}},
+        {{2028, 3, 31, 23, 30}, {{"202803", 200}, {"202804", 200}, {"202805", 404}}},
+        {{2028, 4, 1, 0, 30}, {{"202803", 200}, {"202804", 200}, {"202802", 404}}},
+        {{2028, 12, 31, 12}, {{"202812", 200}, {"202901", 200}, {"202801", 404}}},
+    };
+    for (const auto& [now, packs] : cases) {
+        host::Time::SetUnixTime(sumlace::TimeTool::GetUtcSecond(now));
+        for (const auto& [id, status] : packs) {
+            const host::HttpResponse response = Fetch({.url = Url("/events/packs/" + id + ".zip")});
+            EXPECT_EQ(response.status, status) << id << " on " << now.ToString();
+            EXPECT_EQ(response.status == 200, response.body.starts_with("PK")) << id << " on " << now.ToString();
+        }
+    }
+    EXPECT_EQ(Fetch({.url = Url("/events/badges/aurora.png")}).status, 200);
+    EXPECT_EQ(Fetch({.url = Url("/events/badges/sunrise.png")}).status, 404);
 }
 
 TEST_F(LocalServerTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
