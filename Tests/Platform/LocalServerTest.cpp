@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <future>
 
 #include <arpa/inet.h>
@@ -127,11 +128,16 @@ size_t EntriesOf(const std::filesystem::path& folder) {
 
 class LocalServerTest : public sumlace::OnlineTest {
 protected:
-    // The virtual clock stands still for as long as the server owes an answer.
+    // The virtual clock stands still for as long as the server owes an answer, even to a cancelled request, so a
+    // server that regresses would hang the test for minutes: it ends instead.
     host::HttpResponse Fetch(host::HttpRequest request) {
-        host::HttpTransfer transfer(std::move(request));
+        const std::string url = request.url;
+        const host::HttpTransfer transfer(std::move(request));
         {
-            const Watchdog watchdog(PatienceForTheServer, [&transfer] { transfer.Cancel(); });
+            const Watchdog watchdog(PatienceForTheServer, [url] {
+                std::fprintf(stderr, "The server gave no answer to %s in time\n", url.c_str());
+                std::abort();
+            });
             runtime->AdvanceUntil([&] { return transfer.IsDone(); });
         }
         return transfer.Response();
