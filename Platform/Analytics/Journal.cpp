@@ -31,9 +31,9 @@ void Journal::WriteEvent(const std::string& name, const std::optional<sumlace::P
 }
 
 // A disk that is full or read-only loses the line and nothing else: analytics must never get in the way of play.
-void Journal::Write(std::string_view call, const host::Json& details) {
+void Journal::Write(std::string_view call, host::Json details) {
     host::Json entry = {{"time", static_cast<int64_t>(host::Time::UnixTime())}, {"call", call}};
-    entry.update(details);
+    for (auto& [name, value] : details.items()) entry[name] = std::move(value);
     const std::string line = host::DumpJson(entry) + '\n';
     if (line.size() > MaxBytes) return;
 

@@ -23,7 +23,8 @@ public:
     bool IsFirstRun() const { return _firstRun; }
 
     void Write(std::string_view call);
-    void Write(std::string_view call, const host::Json& details);
+    /// Details are an object, taken over so that a large one is never copied.
+    void Write(std::string_view call, host::Json details);
     void WriteEvent(const std::string& name, const std::optional<sumlace::ParamDic>& parameters);
 
 private:

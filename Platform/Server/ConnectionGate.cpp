@@ -24,19 +24,32 @@ constexpr int AcceptsAtOnce = 32;
 // Out of descriptors or memory, the thread would otherwise wake again at once: a newcomer stays in the backlog.
 constexpr auto PauseWhenOutOfResources = std::chrono::milliseconds(100);
 
-// Set for a worker while it may wait for its peer, to read a body too large to have been held for it or to write a
-// reply that the peer doesn't take at once, so the others know to leave one worker free for what needs no waiting.
-thread_local bool waitsForPeer = false;
+// Longer than any body that this server takes, and no number of more digits can be a size that it could be sent.
+constexpr size_t MaxLengthDigits = 18;
 
-/// 0 without a Content-Length; nothing when it can't be read, which the server library then decides on.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+/// 0 without a Content-Length; nothing for a head that could be read more than one way: a header name with a blank
+/// in it or before its colon, or a length that is not one plain number, which the server library would read as
+/// anything up to 2^64 and then wait for.
 std::optional<size_t> DeclaredBodySize(std::string_view head) {
-    constexpr std::string_view Name = "\r\ncontent-length:";
-    const std::string lower = host::ToLowerAscii(head);
-    const size_t found = lower.find(Name);
-    if (found == std::string::npos) return 0;
-    const size_t start = found + Name.size();
-    return host::ParseNumber<size_t>(
-        host::Trim(std::string_view(lower).substr(start, lower.find("\r\n", start) - start)));
+    std::optional<size_t> declared;
+    const auto lines = host::SplitViews(head.substr(0, head.size() - 4), "\r\n");
+    for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
+        const std::string_view name = line->substr(0, line->find(':'));
+        if (name.size() == line->size()) continue;
+        if (std::ranges::any_of(name, IsBlank)) return std::nullopt;
+        if (host::ToLowerAscii(name) != "content-length") continue;
+        const std::string_view value = host::Trim(line->substr(name.size() + 1));
+        if (declared || value.empty() || value.size() > MaxLengthDigits ||
+            !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        declared = host::ParseNumber<size_t>(value);
+    }
+    return declared.value_or(0);
 }
 
 // Best effort, without waiting: a peer that has no room for these few bytes only sees the connection end.
@@ -48,8 +61,8 @@ void Refuse(int socket, std::string_view status) {
 
 }  // namespace
 
-ConnectionGate::ConnectionGate(int listeningSocket, Serve serve, ConnectionLimits limits)
-    : _listening(listeningSocket), _serve(std::move(serve)), _limits(limits) {
+ConnectionGate::ConnectionGate(int listeningSocket, ServeFor serveFor, ConnectionLimits limits)
+    : _listening(listeningSocket), _serveFor(std::move(serveFor)), _limits(limits) {
     // One thread takes every connection, so it must never block on one. No program that the game starts inherits it.
     fcntl(_listening, F_SETFL, fcntl(_listening, F_GETFL) | O_NONBLOCK);
     fcntl(_listening, F_SETFD, FD_CLOEXEC);
@@ -57,7 +70,9 @@ ConnectionGate::ConnectionGate(int listeningSocket, Serve serve, ConnectionLimit
     if (_wake < 0) throw std::runtime_error("The local server has no descriptor to spare");
     try {
         const std::lock_guard lock(_mutex);
-        for (int i = 0; i < _limits.peerWorkers; ++i) _workers.emplace_back(&ConnectionGate::Work, this);
+        AddThreads();
+        if (_workers.size() < WantedThreads())
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
         _taking = std::thread(&ConnectionGate::Run, this);
     } catch (const std::system_error& error) {
         Stop();
@@ -69,17 +84,18 @@ ConnectionGate::~ConnectionGate() {
     Stop();
 }
 
-ConnectionGate::Handling::Handling(ConnectionGate& gate) : _gate(gate) {
-    const std::lock_guard lock(_gate._mutex);
-    ++_gate._handling;
-    if (std::exchange(waitsForPeer, false)) --_gate._waitingForPeers;
-    _gate.AddThreads();
-    _gate._changed.notify_one();
+ConnectionGate::HandlerScope::HandlerScope(Worker& worker) : _worker(worker) {
+    ConnectionGate& gate = _worker._gate;
+    const std::lock_guard lock(gate._mutex);
+    ++gate._handling;
+    if (std::exchange(_worker._waitsForPeer, false)) --gate._waitingForPeers;
+    gate.AddThreads();
+    gate._changed.notify_one();
 }
 
-ConnectionGate::Handling::~Handling() {
-    const std::lock_guard lock(_gate._mutex);
-    --_gate._handling;
+ConnectionGate::HandlerScope::~HandlerScope() {
+    const std::lock_guard lock(_worker._gate._mutex);
+    --_worker._gate._handling;
 }
 
 void ConnectionGate::Run() {
@@ -146,6 +162,7 @@ void ConnectionGate::Receive(std::list<Connection>::iterator connection) {
         case Arrival::Whole:
         case Arrival::HeadOnly: Queue(std::move(*connection), arrival); break;
         case Arrival::Oversized: Refuse(connection->socket, "431 Request Header Fields Too Large"); break;
+        case Arrival::Malformed: Refuse(connection->socket, "400 Bad Request"); break;
         case Arrival::Broken: close(connection->socket); break;
     }
     _waiting.erase(connection);
@@ -176,7 +193,8 @@ ConnectionGate::Arrival ConnectionGate::ReadWhatCame(Connection& connection) con
     }
     const size_t headSize = headEnd + 4;
     const std::optional<size_t> body = DeclaredBodySize(received.substr(0, headSize));
-    if (!body || *body > _limits.heldBytes - headSize) return Arrival::HeadOnly;
+    if (!body) return Arrival::Malformed;
+    if (*body > _limits.heldBytes - headSize) return Arrival::HeadOnly;
     if (received.size() - headSize >= *body) return Arrival::Whole;
     return ended ? Arrival::Broken : Arrival::Partly;
 }
@@ -205,21 +223,38 @@ void ConnectionGate::Queue(Connection connection, Arrival arrival) {
     Refuse(connection.socket, "503 Service Unavailable");
 }
 
-void ConnectionGate::Work() {
+// A thread that finds nothing to do for a while when there are more than are needed ends, so that a flood of route
+// handlers leaves no threads behind.
+void ConnectionGate::Work(std::list<std::thread>::iterator self) {
+    Worker worker(*this);
+    Serve serve;
+    try {
+        serve = _serveFor(worker);
+    } catch (const std::exception& error) {
+        host::Log::Warning(fmt::format("The local server can't start a worker: {}", error.what()));
+    }
     std::unique_lock lock(_mutex);
-    while (true) {
-        _changed.wait(lock, [this] { return _stopping || CanTakeUp(); });
+    while (serve) {
+        const auto ready = [this] { return _stopping || CanTakeUp(); };
+        while (!_changed.wait_for(lock, _limits.idleThreadLife, ready)) {
+            if (_workers.size() > WantedThreads()) break;
+        }
         if (_stopping) return;
-        Connection connection = TakeUp();
+        if (!CanTakeUp()) break;
+        Connection connection = TakeUp(worker);
         const int socket = connection.socket;
         lock.unlock();
-        ServeOne(std::move(connection));
+        ServeOne(std::move(connection), worker, serve);
         lock.lock();
-        if (std::exchange(waitsForPeer, false)) --_waitingForPeers;
+        if (std::exchange(worker._waitsForPeer, false)) --_waitingForPeers;
         // Under the lock, so that stopping never shuts down a descriptor that has been given out again.
         _served.erase(socket);
         close(socket);
     }
+    // Stopping joins every thread of the list, and once it has begun no thread leaves it.
+    if (_stopping) return;
+    _ended.push_back(std::move(*self));
+    _workers.erase(self);
 }
 
 // Those in a route handler wait for nobody outside.
@@ -232,17 +267,21 @@ int ConnectionGate::WaitingWorkers() const {
     return std::max(1, _limits.peerWorkers - 1);
 }
 
+size_t ConnectionGate::WantedThreads() const {
+    return static_cast<size_t>(std::min(_limits.threads, _limits.peerWorkers + _handling));
+}
+
 // A reply that its peer leaves unread would hold the last worker too. Cut off instead, such a peer gets a part.
-bool ConnectionGate::MayWaitForPeer() {
-    if (waitsForPeer) return true;
+bool ConnectionGate::MayWaitForPeer(Worker& worker) {
+    if (worker._waitsForPeer) return true;
     const std::lock_guard lock(_mutex);
     if (_waitingForPeers >= WaitingWorkers()) return false;
     ++_waitingForPeers;
-    waitsForPeer = true;
+    worker._waitsForPeer = true;
     return true;
 }
 
-ConnectionGate::Connection ConnectionGate::TakeUp() {
+ConnectionGate::Connection ConnectionGate::TakeUp(Worker& worker) {
     const bool whole = !_whole.empty();
     std::deque<Connection>& queue = whole ? _whole : _headOnly;
     Connection connection = std::move(queue.front());
@@ -250,16 +289,16 @@ ConnectionGate::Connection ConnectionGate::TakeUp() {
     _served.insert(connection.socket);
     if (!whole) {
         ++_waitingForPeers;
-        waitsForPeer = true;
+        worker._waitsForPeer = true;
     }
     return connection;
 }
 
-void ConnectionGate::ServeOne(Connection connection) {
+void ConnectionGate::ServeOne(Connection connection, Worker& worker, const Serve& serve) {
     PeerStream stream(connection.socket, std::move(connection.received), connection.allowance,
-                      [this] { return MayWaitForPeer(); });
+                      [this, &worker] { return MayWaitForPeer(worker); });
     try {
-        _serve(stream);
+        serve(stream);
     } catch (const std::exception& error) {
         host::Log::Warning(fmt::format("The local server failed on a connection: {}", error.what()));
     }
@@ -272,15 +311,27 @@ void ConnectionGate::ServeOne(Connection connection) {
 
 // Without another thread the route handlers would wait for each other, which is slower but no failure.
 void ConnectionGate::AddThreads() {
-    const size_t wanted = static_cast<size_t>(std::min(_limits.threads, _limits.peerWorkers + _handling));
-    while (!_stopping && _workers.size() < wanted) {
+    JoinEnded();
+    while (!_stopping && _workers.size() < WantedThreads()) {
         try {
-            _workers.emplace_back(&ConnectionGate::Work, this);
+            const auto self = _workers.emplace(_workers.end());
+            try {
+                *self = std::thread(&ConnectionGate::Work, this, self);
+            } catch (...) {
+                _workers.erase(self);
+                throw;
+            }
         } catch (const std::system_error& error) {
             host::Log::Warning(std::string("The local server can't start another thread: ") + error.what());
             return;
         }
     }
+}
+
+// A thread that has left has let go of the lock for good, so it ends at once.
+void ConnectionGate::JoinEnded() {
+    for (std::thread& ended : _ended) ended.join();
+    _ended.clear();
 }
 
 void ConnectionGate::Stop() {
@@ -293,8 +344,9 @@ void ConnectionGate::Stop() {
     _changed.notify_all();
     eventfd_write(_wake, 1);
     if (_taking.joinable()) _taking.join();
-    // No worker is added once stopping.
+    // No worker is added or leaves once stopping.
     for (std::thread& worker : _workers) worker.join();
+    JoinEnded();
     for (const auto* queue : {&_whole, &_headOnly}) {
         for (const Connection& connection : *queue) close(connection.socket);
     }

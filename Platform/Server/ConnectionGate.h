@@ -38,38 +38,63 @@ struct ConnectionLimits {
     /// All the time that a connection may spend waiting for its peer: for its request, head and body, to arrive,
     /// and for its reply to be taken. Not for each read, which a peer could stretch with a byte now and then.
     std::chrono::milliseconds allowance = std::chrono::seconds(10);
+    /// How long a thread beyond those needed waits for work before it ends, so that a flood leaves none behind.
+    std::chrono::milliseconds idleThreadLife = std::chrono::seconds(10);
 };
 
 /// Takes the connections of a listening socket and has the one request of each served. A connection has no thread of
 /// its own: one thread waits for all requests to arrive, and a few workers serve those that have.
 class ConnectionGate {
 public:
+    class Worker;
+    /// Serves the one request of a connection on the worker that has taken it up.
     using Serve = std::function<void(PeerStream&)>;
+    /// Makes what a worker serves with, once for each worker, on its own thread.
+    using ServeFor = std::function<Serve(Worker&)>;
 
     /// Starts its threads. Throws std::runtime_error when it can't.
-    ConnectionGate(int listeningSocket, Serve serve, ConnectionLimits limits);
+    ConnectionGate(int listeningSocket, ServeFor serveFor, ConnectionLimits limits);
     /// Stops taking connections, lets go of those that wait, cuts off those being served and then waits for the
     /// route handlers that are running. The listening socket is left to the caller to close.
     ~ConnectionGate();
     ConnectionGate(const ConnectionGate&) = delete;
     ConnectionGate& operator=(const ConnectionGate&) = delete;
 
-    /// Held by a worker while it runs a route handler, which doesn't wait for the peer, so that the other workers may
-    /// serve peers meanwhile.
-    class Handling {
+    /// What one worker thread knows of itself. It lives as long as the thread, and the gate outlives them all.
+    class Worker {
     public:
-        explicit Handling(ConnectionGate& gate);
-        ~Handling();
-        Handling(const Handling&) = delete;
-        Handling& operator=(const Handling&) = delete;
+        Worker(const Worker&) = delete;
+        Worker& operator=(const Worker&) = delete;
 
     private:
+        friend class ConnectionGate;
+        explicit Worker(ConnectionGate& gate) : _gate(gate) {}
+
         ConnectionGate& _gate;
+        /// Whether it has leave to wait for its peer, to read a body too large to have been held for it or to write
+        /// a reply that the peer doesn't take at once; the others leave one worker free for what needs no waiting.
+        bool _waitsForPeer = false;
+    };
+
+    /// While it lives, its worker runs a route handler, which doesn't wait for the peer, so that other workers may
+    /// serve peers meanwhile.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(Worker& worker);
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+        /// Whether the gate is stopping, and so cuts off the peer that the handler would answer.
+        bool Stopping() const { return _worker._gate._stopping; }
+
+    private:
+        Worker& _worker;
     };
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Arrival { Partly, Whole, HeadOnly, Oversized, Broken };
+    enum class Arrival { Partly, Whole, HeadOnly, Oversized, Malformed, Broken };
 
     struct Connection {
         int socket = -1;
@@ -86,17 +111,19 @@ private:
     void DropExpired();
     void Queue(Connection connection, Arrival arrival);
 
-    void Work();
+    void Work(std::list<std::thread>::iterator self);
     bool CanTakeUp() const;
     int WaitingWorkers() const;
-    bool MayWaitForPeer();
-    Connection TakeUp();
-    void ServeOne(Connection connection);
+    size_t WantedThreads() const;
+    bool MayWaitForPeer(Worker& worker);
+    Connection TakeUp(Worker& worker);
+    void ServeOne(Connection connection, Worker& worker, const Serve& serve);
     void AddThreads();
+    void JoinEnded();
     void Stop();
 
     const int _listening;
-    const Serve _serve;
+    const ServeFor _serveFor;
     const ConnectionLimits _limits;
     int _wake = -1;
     std::atomic<bool> _stopping = false;
@@ -112,7 +139,8 @@ private:
     std::set<int> _served;  ///< Sockets that a worker has taken up.
     int _waitingForPeers = 0;
     int _handling = 0;
-    std::vector<std::thread> _workers;
+    std::list<std::thread> _workers;
+    std::vector<std::thread> _ended;  ///< Workers that have left after idling, to be joined.
 
     std::thread _taking;
 };

@@ -21,6 +21,12 @@ constexpr char UploadPurpose[] = "upload";
 constexpr int64_t TokenLifeSeconds = int64_t{24} * 60 * 60;
 constexpr char AttachmentPath[] = "/attachments/";
 constexpr char AttachmentPrefix[] = "attachment-";
+// The token's form, a tiny one.
+constexpr size_t FormBytes = 4 << 10;
+// An upload token and a digest are some tens of bytes; the rest of an upload's body is the picture and the heads of
+// its parts, which name the picture's file.
+constexpr size_t UploadFieldBytes = 1 << 10;
+constexpr size_t UploadFramingBytes = 8 << 10;
 
 struct FileKind {
     std::string_view magic, extension, mediaType;
@@ -37,6 +43,21 @@ const FileKind& KindOf(std::string_view bytes) {
 
 int64_t Now() {
     return static_cast<int64_t>(host::Time::UnixTime());
+}
+
+size_t LimitOf(std::string_view limitSetting) {
+    return static_cast<size_t>(std::max(host::Settings::Int(limitSetting), 0)) << 10;
+}
+
+/// The parts of the game's upload, so that any other is refused as it begins.
+Admission UploadAdmission(const ServerRequest&) {
+    const size_t picture = LimitOf("services.local_picture_limit_kb");
+    return {.bodyLimit = picture + UploadFramingBytes,
+            .parts = {{"file", picture}, {"token", UploadFieldBytes}, {"md5", UploadFieldBytes}}};
+}
+
+Admission FeedbackAdmission(const ServerRequest&) {
+    return {.bodyLimit = LimitOf("services.local_feedback_limit_kb")};
 }
 
 /// The refusal of something larger than its setting allows, in kilobytes; nothing when it fits. Whoever reaches the
@@ -131,13 +152,16 @@ ServerReply KeepFeedback(const ServerRequest& request, BoundedFolder& folder) {
 
 void AddRoutes(LocalServer& server) {
     auto folder = std::make_shared<BoundedFolder>(Folder());
-    server.Route("POST", "/api/v1/token", IssueToken);
-    server.Route("POST", "/api/v1/uploadFeedBackFile", [&server, folder](const ServerRequest& request) {
-        return KeepAttachment(request, *folder, server.Root());
-    });
+    server.Route("POST", "/api/v1/token", IssueToken,
+                 [](const ServerRequest&) { return Admission{.bodyLimit = FormBytes}; });
+    server.Route(
+        "POST", "/api/v1/uploadFeedBackFile",
+        [&server, folder](const ServerRequest& request) { return KeepAttachment(request, *folder, server.Root()); },
+        UploadAdmission);
     server.Route("GET", std::string(AttachmentPath) + '*', ShowAttachment);
-    server.Route("POST", "/api/v2/feedbackinsert",
-                 [folder](const ServerRequest& request) { return KeepFeedback(request, *folder); });
+    server.Route(
+        "POST", "/api/v2/feedbackinsert",
+        [folder](const ServerRequest& request) { return KeepFeedback(request, *folder); }, FeedbackAdmission);
 }
 
 std::filesystem::path Folder() {

@@ -13,12 +13,34 @@ using host::Json;
 
 constexpr char SessionPurpose[] = "session";
 
+// The largest bodies that the routes take, well above what the game sends: a form of a few hundred bytes, push
+// tokens and a language, and one event with its parameters.
+constexpr size_t FormBytes = 16 << 10;
+constexpr size_t ExtInfoBytes = 16 << 10;
+constexpr size_t EventsBytes = 64 << 10;
+
 struct ServerJournal : Journal {
     ServerJournal() : Journal("server") {}
 };
 
-void Note(std::string_view call, const Json& details) {
-    host::AppStatic<ServerJournal>().Write(call, details);
+void Note(std::string_view call, Json details) {
+    host::AppStatic<ServerJournal>().Write(call, std::move(details));
+}
+
+bool HasSession(const ServerRequest& request) {
+    return SealedToken::Open(SessionPurpose, request.Header("X-KVX-SESSION-TOKEN")).has_value() &&
+           !request.Header("X-CLIENT").empty();
+}
+
+AdmitHandler BodyUpTo(size_t bytes) {
+    return [bytes](const ServerRequest&) { return Admission{.bodyLimit = bytes}; };
+}
+
+// Whoever can reach the port may register, but the session is told before any of the body is read.
+AdmitHandler SessionAndBodyUpTo(size_t bytes) {
+    return [bytes](const ServerRequest& head) {
+        return HasSession(head) ? Admission{.bodyLimit = bytes} : Admission{.refusal = ServerReply::Forbidden()};
+    };
 }
 
 ServerReply Register(const ServerRequest& request) {
@@ -40,14 +62,14 @@ ServerReply AcceptExtInfo(const ServerRequest& request) {
     for (const char* token : {"apple_push_token", "firebase_push_token"}) {
         if (info->contains(token)) (*info)[token] = Journal::Masked;
     }
-    Note("ext_info", {{"params", *info}});
+    Note("ext_info", {{"params", std::move(*info)}});
     return ServerReply::Json(Json::object());
 }
 
 ServerReply AcceptEvents(const ServerRequest& request) {
-    const std::optional<Json> batch = request.JsonBody();
+    std::optional<Json> batch = request.JsonBody();
     if (!batch || !batch->value("events", Json()).is_array()) return ServerReply::BadRequest();
-    Note("events", {{"params", *batch}});
+    Note("events", {{"params", std::move(*batch)}});
     return ServerReply::Json(Json::object());
 }
 
@@ -61,16 +83,15 @@ ServerReply AcceptReferrer(const ServerRequest& request) {
 }  // namespace
 
 void AddRoutes(LocalServer& server) {
-    server.Route("POST", "/api/user/register", Register);
-    server.Route("POST", "/api/user/extInfo", RequireSession(AcceptExtInfo));
-    server.Route("POST", "/api/event", RequireSession(AcceptEvents));
-    server.Route("POST", "/packageLog/Instanceallreferrer.php", AcceptReferrer);
+    server.Route("POST", "/api/user/register", Register, BodyUpTo(FormBytes));
+    server.Route("POST", "/api/user/extInfo", RequireSession(AcceptExtInfo), SessionAndBodyUpTo(ExtInfoBytes));
+    server.Route("POST", "/api/event", RequireSession(AcceptEvents), SessionAndBodyUpTo(EventsBytes));
+    server.Route("POST", "/packageLog/Instanceallreferrer.php", AcceptReferrer, BodyUpTo(FormBytes));
 }
 
 RouteHandler RequireSession(RouteHandler handler) {
     return [handler = std::move(handler)](const ServerRequest& request) {
-        const bool known = SealedToken::Open(SessionPurpose, request.Header("X-KVX-SESSION-TOKEN")).has_value();
-        return known && !request.Header("X-CLIENT").empty() ? handler(request) : ServerReply::Forbidden();
+        return HasSession(request) ? handler(request) : ServerReply::Forbidden();
     };
 }
 

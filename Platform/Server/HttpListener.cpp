@@ -15,14 +15,21 @@ namespace platform {
 namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
+// Whatever a route admits, as a last bound.
 constexpr size_t MaxRequestBytes = 32 << 20;
 constexpr int DefaultPort = 80;
 
-ServerRequest RequestOf(const httplib::Request& received) {
-    ServerRequest request{.method = received.method, .path = received.path, .body = received.body};
+constexpr int Forbidden = 403;
+constexpr int LengthRequired = 411;
+constexpr int PayloadTooLarge = 413;
+constexpr int MisdirectedRequest = 421;
+constexpr int ServiceUnavailable = 503;
+
+/// All but the body: the query is in the fields.
+ServerRequest HeadOf(const httplib::Request& received) {
+    ServerRequest request{.method = received.method, .path = received.path};
     for (const auto& [name, value] : received.headers) request.headers[host::ToLowerAscii(name)] = value;
     for (const auto& [name, value] : received.params) request.fields[name] = value;
-    for (const auto& [name, part] : received.files) request.fields[name] = part.content;
     return request;
 }
 
@@ -49,6 +56,20 @@ bool HasBodyOfUntoldSize(const httplib::Request& request) {
             host::ToLowerAscii(request.get_header_value("Content-Encoding")) != "identity");
 }
 
+// The connection gate has answered 400 to a length that is not a plain number.
+size_t DeclaredLength(const httplib::Request& request) {
+    return host::ParseNumber<size_t>(request.get_header_value("Content-Length")).value_or(SIZE_MAX);
+}
+
+bool IsForm(const httplib::Request& request) {
+    return host::ToLowerAscii(request.get_header_value("Content-Type"))
+        .starts_with("application/x-www-form-urlencoded");
+}
+
+ServerReply Refusal(int status, std::string text) {
+    return {status, std::move(text)};
+}
+
 void Write(const ServerReply& reply, httplib::Response& response) {
     response.status = reply.status;
     if (!reply.breakOff) return response.set_content(reply.body, reply.mediaType);
@@ -61,46 +82,171 @@ void Write(const ServerReply& reply, httplib::Response& response) {
 
 }  // namespace
 
+struct HttpListener::Routes {
+    RouteHandler handler;
+    AdmitHandler admit;
+};
+
+/// Reads the requests of one worker with the server library and answers them. Each worker has its own, so that a
+/// route handler, which the library calls, runs in the scope of the worker that called the library, and what is
+/// known of the request being read is the worker's alone.
+class HttpListener::Reader : public httplib::Server {
+public:
+    // The library writes a reply of unknown length only while its server has a socket: this one's is the listening
+    // socket of the listener, which outlives it and is closed by the listener alone.
+    Reader(const Routes& routes, int listening, int port, ConnectionGate::Worker& worker)
+        : _routes(routes), _port(port), _worker(worker) {
+        svr_sock_ = listening;
+        set_payload_max_length(MaxRequestBytes);
+        Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            Answer(HeadOf(request), response);
+        });
+        const auto withBody = [this](const httplib::Request& request, httplib::Response& response,
+                                     const httplib::ContentReader& reader) {
+            AnswerWithBody(request, response, reader);
+        };
+        Post(".*", withBody).Delete(".*", withBody);
+        // Before the body is read, so that a refused request costs nothing. A client that waits to be told to go on
+        // sending is told no at once.
+        set_expect_100_continue_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return Refused(request, response) ? response.status : 100;
+        });
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return Refused(request, response) ? HandlerResponse::Handled : HandlerResponse::Unhandled;
+        });
+    }
+
+    ~Reader() override { svr_sock_ = INVALID_SOCKET; }
+
+    // One request a connection: one kept open for the next would hold its worker while it idles. Parts of a reply
+    // are never asked for by the game, and the library would copy the whole reply for each part that a request names,
+    // a thousand times over for a few kilobytes of them; so the reply is always sent whole, as a client must accept.
+    // A request of neither a length nor chunks has no body, which the library would read until the peer hangs up.
+    void Serve(PeerStream& stream) {
+        _admission = {};
+        bool closedByPeer = false;
+        process_request(stream, /*close_connection=*/true, closedByPeer, [](httplib::Request& request) {
+            request.ranges.clear();
+            if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+                request.set_header("Content-Length", "0");
+            }
+        });
+    }
+
+private:
+    bool Refused(const httplib::Request& request, httplib::Response& response) {
+        const std::optional<ServerReply> refusal = RefusalOf(request);
+        if (refusal) Write(*refusal, response);
+        return refusal.has_value();
+    }
+
+    std::optional<ServerReply> RefusalOf(const httplib::Request& request) {
+        if (!IsAddressedTo(request, _port)) {
+            return Refusal(
+                MisdirectedRequest,
+                fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port));
+        }
+        if (ComesFromAnotherSite(request)) {
+            return Refusal(Forbidden, "This server answers no page of another site\n");
+        }
+        if (HasBodyOfUntoldSize(request)) {
+            return Refusal(LengthRequired,
+                           "This server takes only a body of a stated length, not chunked or compressed\n");
+        }
+        _admission = _routes.admit ? _routes.admit(HeadOf(request)) : Admission{.bodyLimit = MaxRequestBytes};
+        if (_admission.refusal) return _admission.refusal;
+        if (DeclaredLength(request) > std::min(_admission.bodyLimit, MaxRequestBytes)) {
+            return Refusal(PayloadTooLarge,
+                           fmt::format("This server takes a body of at most {} bytes here\n", _admission.bodyLimit));
+        }
+        return std::nullopt;
+    }
+
+    // The body goes straight into the request that the route is given, and a multipart one part by part, each within
+    // its own limit, so that nothing of a request is held twice.
+    void AnswerWithBody(const httplib::Request& received, httplib::Response& response,
+                        const httplib::ContentReader& reader) {
+        ServerRequest request = HeadOf(received);
+        std::optional<ServerReply> refusal;
+        bool whole = false;
+        if (received.is_multipart_form_data()) {
+            whole = ReadParts(reader, request.fields, refusal);
+        } else {
+            request.body.reserve(DeclaredLength(received));
+            whole = reader([&request](const char* bytes, size_t size) {
+                request.body.append(bytes, size);
+                return true;
+            });
+            if (whole && IsForm(received)) AddFormFields(request);
+        }
+        if (refusal) return Write(*refusal, response);
+        // Else the library has set the status of a body that ended early or was broken.
+        if (whole) Answer(std::move(request), response);
+    }
+
+    bool ReadParts(const httplib::ContentReader& reader, std::map<std::string, std::string>& fields,
+                   std::optional<ServerReply>& refusal) const {
+        std::string* part = nullptr;
+        const std::string* partName = nullptr;
+        size_t partLimit = 0;
+        return reader(
+            [&](const httplib::MultipartFormData& header) {
+                const auto allowed = _admission.parts.find(header.name);
+                const auto [field, isNew] = fields.try_emplace(header.name);
+                if (!isNew || (!_admission.parts.empty() && allowed == _admission.parts.end())) {
+                    refusal = Refusal(400, "This server takes no such part here, nor any part twice\n");
+                    return false;
+                }
+                part = &field->second;
+                partName = &field->first;
+                partLimit = allowed == _admission.parts.end() ? SIZE_MAX : allowed->second;
+                return true;
+            },
+            [&](const char* bytes, size_t size) {
+                if (size > partLimit - part->size()) {
+                    refusal = Refusal(
+                        PayloadTooLarge,
+                        fmt::format("This server takes a part \"{}\" of at most {} bytes\n", *partName, partLimit));
+                    return false;
+                }
+                part->append(bytes, size);
+                return true;
+            });
+    }
+
+    static void AddFormFields(ServerRequest& request) {
+        httplib::Params params;
+        httplib::detail::parse_query_text(request.body, params);
+        for (auto& [name, value] : params) request.fields[name] = std::move(value);
+    }
+
+    // Nobody reads the answer of a server that is stopping, and its routes may be ending.
+    void Answer(ServerRequest request, httplib::Response& response) {
+        const ConnectionGate::HandlerScope handling(_worker);
+        if (handling.Stopping()) return Write(Refusal(ServiceUnavailable, "This server is stopping\n"), response);
+        Write(_routes.handler(request), response);
+    }
+
+    const Routes& _routes;
+    const int _port;
+    ConnectionGate::Worker& _worker;
+    Admission _admission;  ///< Of the request being read.
+};
+
+/// The listening socket and the gate that takes its connections.
 class HttpListener::Server : public httplib::Server {
 public:
-    explicit Server(RouteHandler handler) {
+    explicit Server(Routes routes) : _routes(std::move(routes)) {
         // The default options would let a second copy of the game share the port and take half the requests.
         set_socket_options([](int socket) {
             const int on = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         });
         set_tcp_nodelay(true);
-        set_payload_max_length(MaxRequestBytes);
-
-        const auto answer = [this, handler = std::move(handler)](const httplib::Request& request,
-                                                                 httplib::Response& response) {
-            const ConnectionGate::Handling handling(*_gate);
-            Write(handler(RequestOf(request)), response);
-        };
-        Get(".*", answer).Post(".*", answer).Delete(".*", answer);
-        // Before the body is read, so that a refused request costs nothing.
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            if (!IsAddressedTo(request, _port)) {
-                response.status = MisdirectedRequest;
-                response.set_content(
-                    fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port),
-                    "text/plain; charset=utf-8");
-            } else if (ComesFromAnotherSite(request)) {
-                response.status = Forbidden;
-                response.set_content("This server answers no page of another site\n", "text/plain; charset=utf-8");
-            } else if (HasBodyOfUntoldSize(request)) {
-                response.status = LengthRequired;
-                response.set_content("This server takes only a body of a stated length, not chunked or compressed\n",
-                                     "text/plain; charset=utf-8");
-            } else {
-                return HandlerResponse::Unhandled;
-            }
-            return HandlerResponse::Handled;
-        });
     }
 
     // The connections end before the socket that they came through, so that no thread can meanwhile take a
-    // descriptor of the same number for the listening one.
+    // descriptor of the same number for the listening one. The workers end with the gate, and with them their readers.
     ~Server() override {
         _gate.reset();
         if (const int socket = svr_sock_.exchange(INVALID_SOCKET); socket != INVALID_SOCKET) close(socket);
@@ -119,25 +265,16 @@ public:
     // The library's own loop would give each connection to a worker as soon as it is accepted, and its time-outs
     // are for each read: a peer that sends a byte now and then would hold a thread for as long as it liked.
     void Listen(const ConnectionLimits& limits) {
-        _gate.emplace(
-            svr_sock_, [this](PeerStream& stream) { Serve(stream); }, limits);
+        const auto serveFor = [this](ConnectionGate::Worker& worker) -> ConnectionGate::Serve {
+            auto reader = std::make_shared<Reader>(_routes, svr_sock_, _port, worker);
+            return [reader](PeerStream& stream) { reader->Serve(stream); };
+        };
+        _gate.emplace(svr_sock_, serveFor, limits);
     }
 
 private:
-    static constexpr int Forbidden = 403;
-    static constexpr int LengthRequired = 411;
-    static constexpr int MisdirectedRequest = 421;
-
-    // One request a connection: one kept open for the next would hold its worker while it idles. Parts of a reply
-    // are never asked for by the game, and the library would copy the whole reply for each part that a request names,
-    // a thousand times over for a few kilobytes of them; so the reply is always sent whole, as a client must accept.
-    void Serve(PeerStream& stream) {
-        bool closedByPeer = false;
-        process_request(stream, /*close_connection=*/true, closedByPeer,
-                        [](httplib::Request& request) { request.ranges.clear(); });
-    }
-
-    std::atomic<int> _port = 0;
+    const Routes _routes;
+    int _port = 0;
     std::optional<ConnectionGate> _gate;
 };
 
@@ -152,8 +289,9 @@ bool HttpListener::IsOwnHost(std::string_view host, int port) {
     });
 }
 
-HttpListener::HttpListener(int preferredPort, RouteHandler handler, ConnectionLimits limits)
-    : _server(std::make_unique<Server>(std::move(handler))), _port(_server->Bind(preferredPort)) {
+HttpListener::HttpListener(int preferredPort, RouteHandler handler, ConnectionLimits limits, AdmitHandler admit)
+    : _server(std::make_unique<Server>(Routes{std::move(handler), std::move(admit)})),
+      _port(_server->Bind(preferredPort)) {
     _server->Listen(limits);
 }
 

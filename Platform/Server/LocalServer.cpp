@@ -43,9 +43,9 @@ LocalServer& LocalServer::Instance() {
     return host::AppStatic<LocalServer>();
 }
 
-void LocalServer::Route(const std::string& method, const std::string& path, RouteHandler handler) {
+void LocalServer::Route(const std::string& method, const std::string& path, RouteHandler handler, AdmitHandler admit) {
     const std::lock_guard lock(_mutex);
-    _routes[method][path] = std::move(handler);
+    _routes[method][path] = {std::move(handler), std::move(admit)};
 }
 
 void LocalServer::Start() {
@@ -53,7 +53,9 @@ void LocalServer::Start() {
     const int lastPort = host::ParseNumber<uint16_t>(host::ReadFile(PortFile()).value_or("")).value_or(0);
     // Handlers read the root, and a request may come the moment the port is open.
     const std::lock_guard lock(_mutex);
-    _listener.emplace(lastPort, [this](const ServerRequest& request) { return Answer(request); });
+    _listener.emplace(
+        lastPort, [this](const ServerRequest& request) { return Answer(request); }, ConnectionLimits{},
+        [this](const ServerRequest& head) { return Admit(head); });
     _root = fmt::format("http://127.0.0.1:{}", _listener->Port());
     if (_listener->Port() != lastPort) RememberPort(_listener->Port());
     host::Application::AtShutdown([this] { Stop(); });
@@ -92,6 +94,24 @@ void LocalServer::Observe(std::function<void(const ServerRequest&)> observer) {
     _observer = std::move(observer);
 }
 
+// A path of no route takes no body either; it is answered as it would be without one. A fault, which is for tests,
+// takes the place of the route's checks too.
+Admission LocalServer::Admit(const ServerRequest& head) {
+    AdmitHandler admit;
+    {
+        const std::lock_guard lock(_mutex);
+        if (Match(_faults, head.path)) return {.bodyLimit = SIZE_MAX};
+        const Entry* entry = Match(_routes[head.method], head.path);
+        if (entry) admit = entry->admit;
+    }
+    try {
+        return admit ? admit(head) : Admission{};
+    } catch (const std::exception& error) {
+        host::Log::Warning(fmt::format("The local server failed on the head of {}: {}", head.path, error.what()));
+        return {.refusal = ServerReply{500}};
+    }
+}
+
 ServerReply LocalServer::Answer(const ServerRequest& request) {
     try {
         const RouteHandler handler = AwaitHandler(request);
@@ -110,8 +130,8 @@ RouteHandler LocalServer::AwaitHandler(const ServerRequest& request) {
         (*found)->stalled.emplace_back();
         _faultsChanged.wait(lock, [stall = std::weak_ptr(*found)] { return stall.expired(); });
     }
-    const RouteHandler* handler = Match(_routes[request.method], request.path);
-    return handler ? *handler : RouteHandler();
+    const Entry* entry = Match(_routes[request.method], request.path);
+    return entry ? entry->handler : RouteHandler();
 }
 
 }  // namespace platform

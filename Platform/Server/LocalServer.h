@@ -15,8 +15,9 @@ class LocalServer {
 public:
     static LocalServer& Instance();
 
-    /// A later route for the same method and path replaces the earlier one. Any thread may call.
-    void Route(const std::string& method, const std::string& path, RouteHandler handler);
+    /// A later route for the same method and path replaces the earlier one. Any thread may call. Without `admit` the
+    /// route takes no body.
+    void Route(const std::string& method, const std::string& path, RouteHandler handler, AdmitHandler admit = {});
 
     /// Starts listening, once, until the app shuts down. Throws std::runtime_error when it can't.
     void Start();
@@ -34,18 +35,23 @@ public:
     void Observe(std::function<void(const ServerRequest&)> observer);
 
 private:
+    struct Entry {
+        RouteHandler handler;
+        AdmitHandler admit;
+    };
     struct Fault {
         std::optional<ServerReply> reply;  ///< None for a stall.
         std::list<host::StalledWork> stalled;
     };
 
+    Admission Admit(const ServerRequest& head);
     ServerReply Answer(const ServerRequest& request);
     RouteHandler AwaitHandler(const ServerRequest& request);
     void Stop();
 
     std::mutex _mutex;
     std::condition_variable _faultsChanged;
-    std::map<std::string, std::map<std::string, RouteHandler>> _routes;  ///< By method, then path.
+    std::map<std::string, std::map<std::string, Entry>> _routes;  ///< By method, then path.
     std::map<std::string, std::shared_ptr<Fault>> _faults;
     std::function<void(const ServerRequest&)> _observer;
     std::string _root;

@@ -78,13 +78,13 @@ void PeerStream::get_local_ip_and_port(std::string& ip, int& port) const {
     if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) AddressOf(address, ip, port);
 }
 
-// A hang-up or an error counts as ready too: the read or write that follows tells which.
+// A hang-up or an error counts as ready too: the read or write that follows tells which. What is ready already is
+// taken even with no time left, as a request whose last byte came at its deadline has none once it is taken up.
 bool PeerStream::Await(short event) const {
-    if (_allowance <= Clock::duration::zero()) return false;
     pollfd ready{.fd = _socket, .events = event, .revents = 0};
     if (poll(&ready, 1, 0) > 0) return true;
-    if (_refused || !_mayWait()) {
-        _refused = true;
+    if (_gaveUp || _allowance <= Clock::duration::zero() || !_mayWait()) {
+        _gaveUp = true;
         return false;
     }
     while (_allowance > Clock::duration::zero()) {
@@ -96,6 +96,7 @@ bool PeerStream::Await(short event) const {
         if (ready > 0) return true;
         if (ready < 0 && errno != EINTR) return false;
     }
+    _gaveUp = true;
     return false;
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// Whether the peer was given up on, its allowance spent or no leave to wait for it given, so that it is owed
     /// nothing more.
-    bool GaveUp() const { return _refused || _allowance <= Clock::duration::zero(); }
+    bool GaveUp() const { return _gaveUp; }
 
 private:
     bool Await(short event) const;
@@ -40,7 +40,7 @@ private:
     size_t _readUpTo = 0;
     mutable Clock::duration _allowance;
     const MayWait _mayWait;
-    mutable bool _refused = false;
+    mutable bool _gaveUp = false;
 };
 
 }  // namespace platform

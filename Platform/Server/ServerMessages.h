@@ -42,4 +42,19 @@ struct ServerReply {
 /// Runs on a thread of the server, possibly several at once. An exception out of it is a reply of status 500.
 using RouteHandler = std::function<ServerReply(const ServerRequest&)>;
 
+/// What a route takes of a request, told from its head alone, before any of the body is read.
+struct Admission {
+    /// Sent at once in place of reading on, such as for want of a session.
+    std::optional<ServerReply> refusal;
+    /// The largest body that the route can use. A larger one is answered 413 unread.
+    size_t bodyLimit = 0;
+    /// For a multipart body: the parts that it may hold, each of at most that many bytes. A part of another name, or
+    /// one sent twice, ends the request as soon as it begins. Empty for any parts within the body's limit.
+    std::map<std::string, size_t, std::less<>> parts;
+};
+
+/// Runs on the head of a request (its fields are those of the query), on a thread of the server, before the body is
+/// read. It must not wait: the worker that runs it still has the peer to read.
+using AdmitHandler = std::function<Admission(const ServerRequest& head)>;
+
 }  // namespace platform

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <future>
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <sys/socket.h>
@@ -9,6 +12,7 @@
 #include "Host/Runtime/Time.h"
 #include "MainGame/Core/Util/TimeTool.h"
 #include "Platform/Server/FeedbackService.h"
+#include "Platform/Server/PeerStream.h"
 #include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
 
@@ -18,6 +22,10 @@ namespace {
 using host::HttpBody;
 using host::Md5Hex;
 using sumlace::GameConfig::MD5_Key;
+using namespace std::chrono_literals;
+
+// However long the server takes, a test that waits for it gives up after this, so that a regression fails soon.
+constexpr auto PatienceForTheServer = 5s;
 
 int PortOf(const std::string& root) {
     return std::stoi(root.substr(root.rfind(':') + 1));
@@ -29,7 +37,7 @@ public:
     /// A small receive buffer makes a peer that reads nothing hold up the server's writes sooner.
     explicit Peer(int port, int receiveBuffer = 0) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (receiveBuffer > 0) setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        const timeval limit{.tv_sec = 10, .tv_usec = 0};
+        const timeval limit{.tv_sec = PatienceForTheServer.count(), .tv_usec = 0};
         setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<uint16_t>(port)),
@@ -47,7 +55,9 @@ public:
         return _connected &&
                send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(bytes);
     }
-    /// All that comes until the server hangs up, or until ten seconds pass without a byte.
+    /// Says that the request is all there is, so that a server that would read on finds the end at once.
+    void EndRequest() { shutdown(_socket, SHUT_WR); }
+    /// All that comes until the server hangs up, or until the server's patience passes without a byte.
     std::string ReadToEnd() {
         std::string reply;
         std::array<char, 64 << 10> chunk;
@@ -76,6 +86,29 @@ std::string StatusLineOf(int port, const std::string& request) {
     return reply.substr(0, reply.find("\r\n"));
 }
 
+/// The status of the reply to a request that ends where it is cut off, 0 for none.
+int StatusOf(Peer& peer, std::string_view request) {
+    if (!peer.Send(request)) return 0;
+    peer.EndRequest();
+    const std::string reply = peer.ReadToEnd();
+    return reply.starts_with("HTTP/1.1 ") ? host::ParseNumber<int>(reply.substr(9, 3)).value_or(0) : 0;
+}
+
+/// Runs `expire` on a thread of its own unless it is destroyed within `limit`.
+class Watchdog {
+public:
+    Watchdog(std::chrono::milliseconds limit, std::function<void()> expire)
+        : _thread([limit, expire = std::move(expire)](std::stop_token stop) {
+              std::mutex mutex;
+              std::condition_variable_any stopped;
+              std::unique_lock lock(mutex);
+              if (!stopped.wait_for(lock, stop, limit, [&] { return stop.stop_requested(); })) expire();
+          }) {}
+
+private:
+    std::jthread _thread;
+};
+
 /// A request line and the Host of the server on that port, followed by `rest`: more headers, the blank line, a body.
 std::string RequestTo(int port, std::string_view line, std::string_view rest) {
     return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", line, port, rest);
@@ -97,9 +130,18 @@ size_t EntriesOf(const std::filesystem::path& folder) {
 
 class LocalServerTest : public sumlace::OnlineTest {
 protected:
+    // The virtual clock stands still for as long as the server owes an answer, even to a cancelled request, so a
+    // server that regresses would hang the test for minutes: it ends instead.
     host::HttpResponse Fetch(host::HttpRequest request) {
+        const std::string url = request.url;
         const host::HttpTransfer transfer(std::move(request));
-        runtime->AdvanceUntil([&] { return transfer.IsDone(); });
+        {
+            const Watchdog watchdog(PatienceForTheServer, [url] {
+                std::fprintf(stderr, "The server gave no answer to %s in time\n", url.c_str());
+                std::abort();
+            });
+            runtime->AdvanceUntil([&] { return transfer.IsDone(); });
+        }
         return transfer.Response();
     }
     host::HttpResponse Post(const std::string& path, HttpBody body, host::HttpFields headers = {}) {
@@ -361,10 +403,10 @@ TEST_F(LocalServerTest, APortInUseIsNeverSharedAndTheHostMustNameThePortInUse) {
 
 // 127.0.0.1 is open to every program of the machine, and any of them may keep its requests coming a byte at a time.
 TEST_F(LocalServerTest, ManySlowClientsNeitherStarveTheServerNorHoldUpItsEnd) {
-    using namespace std::chrono_literals;
     const size_t threadsBefore = EntriesOf("/proc/self/task");
     const size_t filesBefore = EntriesOf("/proc/self/fd");
-    std::optional<HttpListener> listener(std::in_place, 0, [](const ServerRequest&) { return ServerReply{}; });
+    std::optional<HttpListener> listener(
+        std::in_place, 0, [](const ServerRequest&) { return ServerReply{}; }, ConnectionLimits{.allowance = 3s});
     const int port = listener->Port();
     const std::string head = RequestTo(port, "GET /", "");
 
@@ -386,14 +428,13 @@ TEST_F(LocalServerTest, ManySlowClientsNeitherStarveTheServerNorHoldUpItsEnd) {
     EXPECT_LE(EntriesOf("/proc/self/fd"), filesBefore + SlowClients + limits.waiting + limits.queued);
     const auto ending = std::chrono::steady_clock::now();
     listener.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - ending, 5s) << "while the slow clients go on";
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, 2s) << "while the slow clients go on";
     done = true;
     trickling.join();
 }
 
 // A deadline for each read would let a peer that sends a byte now and then take as long as it liked.
 TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDeadline) {
-    using namespace std::chrono_literals;
     const std::string large(16 << 20, 'x');
     const auto listener = ServingLarge(large, 1s);
     const int port = listener->Port();
@@ -413,7 +454,8 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
     for (const Case& sent : cases) peers.emplace_back(port, 4096).Send(sent.start);
 
     std::vector<bool> hungUp(peers.size());
-    for (int round = 0; round < 400 && std::ranges::count(hungUp, false) > 0; ++round) {
+    // Three times the allowance.
+    for (int round = 0; round < 60 && std::ranges::count(hungUp, false) > 0; ++round) {
         for (size_t i = 0; i < peers.size(); ++i) {
             hungUp[i] = hungUp[i] || !peers[i].Send(cases[i].trickle) || peers[i].HungUp();
         }
@@ -427,9 +469,8 @@ TEST_F(LocalServerTest, ARequestThatTricklesInOrAReplyTakenSlowlyIsCutOffAtItsDe
 // Peers that send a head and hold back its large body, or that ask for a large reply and read none of it, each hold a
 // worker for their whole allowance. However many they are, a request that needs no waiting must still be answered.
 TEST_F(LocalServerTest, PeersThatHoldBackABodyOrLeaveAReplyUnreadDoNotStarveTheOthers) {
-    using namespace std::chrono_literals;
     const std::string large(4 << 20, 'x');
-    // Longer than the ten seconds that the last request waits for its reply.
+    // Longer than the last request waits for its reply.
     const auto listener = ServingLarge(large, 30s);
     const int port = listener->Port();
     // More of the first than can queue, fewer of the second.
@@ -517,6 +558,177 @@ TEST_F(LocalServerTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
     }
     EXPECT_LE(bytes, 2 * platform::Journal::MaxBytes);
     EXPECT_EQ(Journaled("busy", "call", "39").size(), 1u);
+}
+
+// Whoever reaches the port can get a session, and a route used to parse any body of up to 32 MB: four at once took
+// the game's memory. The request ends where it is cut off, so a server that reads on finds the end, which is a 400.
+TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutItsSession) {
+    const int port = PortOf(Server().Root());
+    const HttpBody registration = HttpBody::Form({{"package_name", "p"}});
+    const std::string token = JsonOf(Post("/api/user/register", registration, {{"X-CLIENT", "android/1"}}))["token"];
+    const std::string session = fmt::format("X-CLIENT: android/1\r\nX-KVX-SESSION-TOKEN: {}\r\n", token);
+    struct Case {
+        std::string path, headers;
+        size_t length;
+        int status;
+    };
+    const Case cases[] = {
+        {"/api/event", session, 64 << 10, 400},  // read whole, and no JSON
+        {"/api/event", session, (64 << 10) + 1, 413},
+        {"/api/event", session, 31 << 20, 413},
+        {"/api/event", "X-CLIENT: android/1\r\n", 31 << 20, 403},
+        {"/api/user/extInfo", session, 16 << 10, 400},
+        {"/api/user/extInfo", session, (16 << 10) + 1, 413},
+        {"/api/user/extInfo", "X-CLIENT: android/1\r\nX-KVX-SESSION-TOKEN: 1_2\r\n", 31 << 20, 403},
+        {"/api/user/register", "X-CLIENT: android/1\r\n", (16 << 10) + 1, 413},
+        {"/packageLog/Instanceallreferrer.php", "", (16 << 10) + 1, 413},
+        {"/api/v1/token", "", (4 << 10) + 1, 413},
+        {"/api/v2/feedbackinsert", "", 64 << 10, 400},
+        {"/api/v2/feedbackinsert", "", (64 << 10) + 1, 413},
+        {"/api/v1/uploadFeedBackFile", "", (8 << 20) + (8 << 10) + 1, 413},
+        {"/no/route", "", 1, 413},
+    };
+    for (const Case& sent : cases) {
+        // What the connection gate holds for a worker is sent whole; a larger body not at all.
+        const std::string body = sent.length < (60 << 10) ? std::string(sent.length, ' ') : "";
+        const std::string head =
+            fmt::format("{}Content-Type: application/json\r\nContent-Length: {}\r\n\r\n", sent.headers, sent.length);
+        Peer peer(port);
+        EXPECT_EQ(StatusOf(peer, RequestTo(port, "POST " + sent.path, head + body)), sent.status)
+            << sent.path << " " << sent.length;
+    }
+}
+
+// The game sends a picture, its token and a digest. A part of another name or a second one used to be read and kept
+// with the rest, a thousand parts of them.
+TEST_F(LocalServerTest, AnUploadOfOtherPartsThanTheGamesIsRefusedAsTheyCome) {
+    const std::string token = UploadToken();
+    const HttpBody::Part file = {"file", "<b>", "x.png"};
+    const HttpBody::Part tokenPart = {"token", token};
+    const HttpBody::Part md5 = {"md5", Md5Hex(token + MD5_Key())};
+    const std::pair<std::vector<HttpBody::Part>, int> cases[] = {
+        {{file, tokenPart, md5}, 200},
+        {{file, {"other", "x"}, tokenPart, md5}, 400},
+        {{file, file, tokenPart, md5}, 400},
+        {{file, {"token", std::string(2 << 10, 'x')}, md5}, 413},
+    };
+    size_t stored = StoredFiles();
+    for (const auto& [parts, status] : cases) {
+        EXPECT_EQ(Post("/api/v1/uploadFeedBackFile", HttpBody::Multipart(parts)).status, status) << parts.size();
+        stored += status == 200;
+        EXPECT_EQ(StoredFiles(), stored);
+    }
+}
+
+// Each of these used to hold a worker for the whole allowance, or get no answer at all.
+TEST(ConnectionGateTest, WhatTheGateCanNotReadOrHasNoRoomOrTimeForIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        ConnectionLimits limits;
+        std::vector<std::string> heads;  ///< Each from a peer of its own; the first one's status counts.
+        int status;
+    };
+    const auto post = [](std::string_view length) { return fmt::format("POST / HTTP/1.1\r\n{}\r\n\r\n", length); };
+    const ConnectionLimits usual{.allowance = 1s};
+    const Case cases[] = {
+        {"a negative length", usual, {post("Content-Length: -1")}, 400},
+        {"a length of 2^64", usual, {post("Content-Length: 18446744073709551616")}, 400},
+        {"a length of 2^64 - 1", usual, {post("Content-Length: 18446744073709551615")}, 400},
+        {"a blank before the colon", usual, {post("Content-Length : 5")}, 400},
+        {"two lengths", usual, {post("Content-Length: 0\r\nContent-Length: 5")}, 400},
+        {"a head too large to hold",
+         {.heldBytes = 4 << 10, .allowance = 3s},
+         {"GET / HTTP/1.1\r\nX: " + std::string(8 << 10, 'x')},
+         431},
+        {"a head that never ends", {.allowance = 200ms}, {"GET / HTTP/1.1\r\n"}, 408},
+        {"more waiting than there is room for",
+         {.waiting = 1, .allowance = 3s},
+         {"GET / HTTP/1.1\r\n", "GET / HTTP/1.1\r\n"},
+         503},
+    };
+    for (const Case& sent : cases) {
+        const HttpListener listener(
+            0, [](const ServerRequest&) { return ServerReply{}; }, sent.limits);
+        // Each head as the listener would take it, once the gate has let it through.
+        const std::string host = fmt::format("\r\nHost: 127.0.0.1:{}", listener.Port());
+        std::vector<Peer> peers;
+        for (std::string head : sent.heads) {
+            peers.emplace_back(listener.Port()).Send(head.insert(head.find("\r\n"), host));
+            // The gate takes them in turn.
+            std::this_thread::sleep_for(20ms);
+        }
+        const std::string reply = peers.front().ReadToEnd();
+        EXPECT_EQ(reply.substr(0, 12), fmt::format("HTTP/1.1 {}", sent.status)) << sent.name;
+    }
+}
+
+// A request whose last byte came at its deadline is taken up with no time left, and what is there must still be
+// read and its reply written, as neither needs any waiting.
+TEST(PeerStreamTest, WhatIsReadyIsTakenWithNoTimeLeft) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, ends.data()), 0);
+    ASSERT_EQ(send(ends[1], "in", 2, 0), 2);
+    PeerStream stream(ends[0], "", PeerStream::Clock::duration::zero(), [] { return true; });
+    std::array<char, 2> read{};
+    EXPECT_EQ(stream.read(read.data(), read.size()), 2);
+    EXPECT_EQ(stream.write("out", 3), 3);
+    EXPECT_FALSE(stream.GaveUp());
+    EXPECT_EQ(stream.read(read.data(), read.size()), -1) << "with nothing there, it waits no more";
+    EXPECT_TRUE(stream.GaveUp());
+    for (const int end : ends) close(end);
+}
+
+// A route handler that waits borrows a thread so that peers are still served; after a flood of them the threads
+// stayed for the rest of the run.
+TEST(ConnectionGateTest, ThreadsBorrowedForAFloodOfRouteHandlersEndOnceIdle) {
+    std::atomic<int> entered = 0;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const HttpListener listener(
+        0,
+        [&](const ServerRequest&) {
+            ++entered;
+            released.wait();
+            return ServerReply{};
+        },
+        ConnectionLimits{.idleThreadLife = 50ms});
+    const size_t threadsBefore = EntriesOf("/proc/self/task");
+    constexpr int Flood = 12;
+    std::vector<Peer> peers;
+    for (int i = 0; i < Flood; ++i)
+        peers.emplace_back(listener.Port()).Send(RequestTo(listener.Port(), "GET /", "\r\n"));
+    const auto giveUp = std::chrono::steady_clock::now() + PatienceForTheServer;
+    while (entered < Flood && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(entered, Flood);
+    EXPECT_GE(EntriesOf("/proc/self/task"), threadsBefore + Flood);
+
+    release.set_value();
+    for (Peer& peer : peers) EXPECT_TRUE(peer.ReadToEnd().starts_with("HTTP/1.1 200"));
+    while (EntriesOf("/proc/self/task") > threadsBefore && std::chrono::steady_clock::now() < giveUp + 1s) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LE(EntriesOf("/proc/self/task"), threadsBefore);
+}
+
+// The listener's end emptied the gate while its workers, still parsing requests held whole, went on to reach it.
+TEST(ConnectionGateTest, AListenerEndsCleanlyWhileItsWorkersParseRequests) {
+    const std::string body(60 << 10, 'x');
+    for (int round = 0; round < 40; ++round) {
+        std::atomic<int> answered = 0;
+        auto listener = std::make_unique<HttpListener>(0, [&](const ServerRequest&) {
+            ++answered;
+            return ServerReply{};
+        });
+        const int port = listener->Port();
+        const std::string request =
+            RequestTo(port, "POST /", fmt::format("Content-Length: {}\r\n\r\n{}", body.size(), body));
+        std::vector<Peer> peers;
+        for (int i = 0; i < 16; ++i) peers.emplace_back(port).Send(request);
+        const auto giveUp = std::chrono::steady_clock::now() + PatienceForTheServer;
+        while (answered == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        ASSERT_GT(answered, 0);
+        listener.reset();
+    }
 }
 
 }  // namespace
