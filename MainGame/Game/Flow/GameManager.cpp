@@ -218,6 +218,7 @@ void GameManager::CountSolvedLevel() {
     const GameLevelInfo& level = *_gameLevelInfo;
     RankController& ranks = RankController::Instance();
     ranks.UpdateTaskProgress(level.gameType, level.gameMode, level.GetGameLevel());
+    LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);
     LevelManager::Instance().UpdatePlayerPrefs();
     // The popup of these modes shows the ladder. A star that is due is earned now, not when the popup gets to it,
     // which it may never do: the next level would then count towards the goals of the star it earns.
