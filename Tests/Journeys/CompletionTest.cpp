@@ -209,6 +209,24 @@ TEST_F(Completion, TheBarsFillAndThenEarnAStarWithNewGoals) {
     EXPECT_EQ(StatusUtil::CurRelaxRankLevelStarsCount.Get(), 2);
 }
 
+// The star is earned with the level that meets its goals, not by the popup, which a player who goes Back never sees:
+// the next level then counts towards the new star's goals.
+TEST_F(Completion, AStarDueIsKeptWhenTheLevelIsLeftAtOnceAndTheNextLevelCountsTowardsTheNewGoals) {
+    BeOneLevelFromStar(3, 1, 15);
+    StartRelax();
+    game.Solve();
+    game.Tap("BtnClassicBack");
+    EXPECT_EQ(StatusUtil::CurRelaxRankLevelStarsCount.Get(), 2);
+    EXPECT_EQ(StatusUtil::TaskCompleteEasyLevelCount.Get() + StatusUtil::TaskCompleteNormalLevelCount.Get(), 0);
+
+    Enter("BtnRelax");
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(Stars(), "**-");
+    EXPECT_EQ(game.TextOf("TextGoalThreeProgress"), "16/20");
+    EXPECT_EQ(StatusUtil::TaskCompleteEasyLevelCount.Get() + StatusUtil::TaskCompleteNormalLevelCount.Get(), 1);
+}
+
 TEST_F(Completion, TheLastStarOfARankBringsTheNextEmblem) {
     BeOneLevelFromStar(2, 1, 6);
     StartRelax();

@@ -142,8 +142,8 @@ TEST_F(EventJourneyTest, AWholeEventLeadsFromTheInvitationToTheBadgeAndPaysEachR
     EXPECT_FALSE(BadgeService::Instance().GetBadgeLevelIndex(June));
 
     SolveLevel();
-    // Past the count at the last tile, so that nothing pays the badge twice; the count itself once it is celebrated.
-    EXPECT_EQ(StatusUtil::EventGameIndex.Get(), LevelCount + 1);
+    // Counted with the badge at the last tile, so that nothing pays the badge twice.
+    EXPECT_EQ(StatusUtil::EventGameIndex.Get(), LevelCount);
     game.Until("BtnCloseReward");
     EXPECT_EQ(StatusUtil::EventGameIndex.Get(), LevelCount);
     EXPECT_TRUE(ShowsPicture("ImgRewardBadgeIcon"));

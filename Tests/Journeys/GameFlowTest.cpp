@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <map>
+
+#include "Host/Base/Json.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Board/Daily/GameViewDaily.h"
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameDailyController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
 
@@ -388,19 +393,97 @@ TEST_F(GameFlow, FinishingADailyOrEventLevelKeepsTheHalfSolvedClassicBoard) {
     }
 }
 
-TEST_F(GameFlow, ADailyDayIsRecordedAtTheLastTileAndCountedAfterTheCelebration) {
-    StartDaily();
-    const auto dayIsDone = [] { return std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15); };
-    ASSERT_FALSE(dayIsDone());
-    game.Solve();
-    ASSERT_EQ(Status(), GameStatus::Finish);
-    EXPECT_TRUE(dayIsDone());
-    EXPECT_EQ(StatusUtil::LastDailyChallengeDate.Get(), "2025-06-15");
-    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 0);
+// Whatever a solve earns is in the save file once its last tile is in, whichever way the player or the system ends
+// the game then. Each row solves the same level on a new data folder, the last tile by a hint, and starts the game
+// again on a copy of the folder as the row left it, as a kill would. The first row lets the celebration play out; every
+// other row must leave just what it left, and nothing may be paid again. A Relax solve brings a star that is due.
+TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) {
+    namespace fs = std::filesystem;
+    using Saved = std::map<std::string, host::Json>;
+    static constexpr const char* Earned[] = {
+        "PlayerRank",
+        "PlayerExp",
+        "TotalCompleteGameCount",
+        "RelaxGameCount",
+        "ClassicProcGameData",
+        "ClassicProcGameTime",
+        "Hint",
+        "TotalUseHintCount",
+        "LastClassicGameLevel",
+        "LastDailyChallengeDate",
+        "CurRelaxRankLevel",
+        "CurRelaxRankLevelStarsCount",
+        "TaskCompleteDailyLevelCount",
+        "TaskCompleteEasyLevelCount",
+        "TaskCompleteNormalLevelCount",
+        "ClassicGameEasyCount",
+        "ClassicGameNormalCount",
+        "ClassicGameEasyAverageTime",
+        "ClassicGameNormalAverageTime",
+        "ClassicGameEasyAverageCount",
+        "ClassicGameNormalAverageCount",
+    };
+    const auto saved = [] {
+        Saved values;
+        for (const char* key : Earned) values[key] = StatusUtil::GetJson(key);
+        values["the day in the calendar"] =
+            std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15);
+        return values;
+    };
+    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+        {"the celebration played out",
+         [&](bool isDaily) {
+             game.Until(isDaily ? "PanelPopDailyComplete" : "PanelPopGameComplete");
+             game.Wait(8);
+         }},
+        {"a copy of the data folder", [](bool) {}},
+        {"Back", [&](bool isDaily) { game.Tap(isDaily ? "BtnDailyBack" : "BtnClassicBack"); }},
+        {"the app's pause", [&](bool) { game.Act([&] { game.Runtime().SetPaused(true); }); }},
+        {"quit", [&](bool) { game.Quit(); }},
+    };
 
-    game.Until([] { return Status() == GameStatus::End; }, "the completion");
-    EXPECT_EQ(StatusUtil::ClassicGameNormalCount.Get(), 1);
-    EXPECT_EQ(StatusUtil::TaskCompleteDailyLevelCount.Get(), 1);
+    for (const bool isDaily : {false, true}) {
+        std::optional<Saved> whole;
+        for (const auto& [way, end] : ways) {
+            SCOPED_TRACE(std::string(isDaily ? "Daily, " : "Relax, ") + way);
+            host::TemporaryFolder played, copy;
+            game.LaunchOptions().dataFolder = played.Path();
+            game.Quit();
+            StatusUtil::ShowDailyModeGuide.Set(true);
+            StartAtHome();
+            if (!isDaily) game.Act([] { RankController::Instance().CheatCompleteAllTask(GameType::Relax); });
+            const Saved before = saved();
+            isDaily ? game.Act([] { GameManager::Instance().OpenDailyGame(20250615); }) : Enter("BtnRelax");
+            playtest::WaitForTiles(game);
+            while (std::ssize(Grid().GetAllInteractiveGrid()) - FilledCount() > 1) PlaceOneAnswer();
+            game.Tap("BtnHint");
+            ASSERT_EQ(Status(), GameStatus::Finish);
+
+            end(isDaily);
+            fs::copy(played.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            game.LaunchOptions().dataFolder = copy.Path();
+            game.Quit();
+            game.Start();
+            game.Wait(10);
+            if (!whole) {
+                whole = saved();
+                EXPECT_NE(whole, before);
+                EXPECT_EQ(whole->at("TotalCompleteGameCount"), before.at("TotalCompleteGameCount").get<int>() + 1);
+                EXPECT_EQ(whole->at("the day in the calendar"), isDaily ? 1 : 0);
+                const auto place = [](const Saved& values) {
+                    return std::pair(values.at("CurRelaxRankLevel"), values.at("CurRelaxRankLevelStarsCount"));
+                };
+                EXPECT_EQ(place(*whole) != place(before), !isDaily) << "a star";
+            }
+            EXPECT_EQ(saved(), *whole);
+            if (!isDaily) {
+                Enter("BtnRelax");
+                EXPECT_EQ(FilledCount(), 0) << "the next level";
+            }
+            EXPECT_EQ(StatusUtil::PlayerExp.Get(), whole->at("PlayerExp").get<int>()) << "paid once";
+            game.Quit();
+        }
+    }
 }
 
 TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {

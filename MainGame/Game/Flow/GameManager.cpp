@@ -42,13 +42,10 @@ bool IsLadderLevel(const GameLevelInfo& info) {
     return info.gameMode == GameMode::Classic && info.gameType != GameType::Default;
 }
 
+// The level's count goes into the same write as the payment, so that no level is paid twice.
 void PayEventReward() {
     const EventService& events = EventService::Instance();
     const int level = StatusUtil::EventGameIndex.Get();
-    const int levelCount = events.GetCurEventLevelCount();
-    // Saved with the payment: a game that died during the celebration would otherwise pay this level again.
-    StatusUtil::EventGameIndex.Set(level >= levelCount - 1 ? levelCount + 1 : level + 1);
-
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
     if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
@@ -91,7 +88,6 @@ bool GameManager::OpenGame(GameLevelInfoPtr gameLevelInfo, const std::shared_ptr
     if (isResumed) *level = *levelData;
 
     SaveClockOfSavedBoard();
-    CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     _gameLevelInfo = std::move(gameLevelInfo);
     LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);
@@ -178,7 +174,6 @@ void GameManager::ShowSpecialModeGuideOnce() {
 
 void GameManager::LeaveGame() {
     SaveClockOfSavedBoard();
-    CountSolvedLevel();
     _gameStatus = GameStatus::NotStart;
     if (_curGameController) _curGameController->OnDispose();
 }
@@ -202,26 +197,33 @@ int GameManager::PlayTime() const {
     return _curGameController->GameScreen()->CurrentGamePlayTime();
 }
 
+// Everything that the solve earns goes into the save file in one write, here at the last tile: a kill at any moment
+// then leaves all of it or none of it, and however the celebration ends, nothing is left to pay or to pay twice.
 void GameManager::OnGameFinish() {
     if (!IsGameAvailable()) return;
-    EventBus::Send(GEvent_Game_Complete{.GamePlayTime = PlayTime()});
-    _gameStatus = GameStatus::Finish;
-    CoinService::Instance().RefreshCoin(/*animation=*/false);
-    if (_gameLevelInfo->gameMode == GameMode::Event) PayEventReward();
+    {
+        const StatusUtil::WriteTogether together;
+        EventBus::Send(GEvent_Game_Complete{.GamePlayTime = PlayTime()});
+        _gameStatus = GameStatus::Finish;
+        if (_gameLevelInfo->gameMode == GameMode::Event) PayEventReward();
+        CountSolvedLevel();
+    }
+    // The calendar is in the database, another file, and follows the save file: were the order the other way round,
+    // a kill in between would leave a day ticked whose rewards could never be earned again.
     if (_gameLevelInfo->gameMode == GameMode::Daily) LevelManager::Instance().ForceUpdateDailyPlayerPrefs();
+    CoinService::Instance().RefreshCoin(/*animation=*/false);
 }
 
-// The finish has already paid experience and rewards. However the celebration ends, the level must count exactly
-// once, or it could be played for them again.
 void GameManager::CountSolvedLevel() {
-    if (_gameStatus != GameStatus::Finish) return;
-    _gameStatus = GameStatus::End;
-    const StatusUtil::WriteTogether together;  // the count and the cleared board, or neither
     const GameLevelInfo& level = *_gameLevelInfo;
-    RankController::Instance().UpdateTaskProgress(level.gameType, level.gameMode, level.GetGameLevel());
+    RankController& ranks = RankController::Instance();
+    ranks.UpdateTaskProgress(level.gameType, level.gameMode, level.GetGameLevel());
     LevelManager::Instance().SetCurrentGameLevelInfo(_gameLevelInfo);
     LevelManager::Instance().UpdatePlayerPrefs();
+    // The popup of these modes shows the ladder. A star that is due is earned now, not when the popup gets to it,
+    // which it may never do: the next level would then count towards the goals of the star it earns.
     if (KeepsSavedBoard(level.gameMode)) {
+        ranks.EarnStarAtFinish(level.gameType);
         StatusUtil::ClassicProcGameData.Set("");
         StatusUtil::ClassicProcGameTime.Set(0);
     }
@@ -230,7 +232,7 @@ void GameManager::CountSolvedLevel() {
 
 void GameManager::OnGameComplete() {
     if (_gameStatus != GameStatus::Finish) return;
-    CountSolvedLevel();
+    _gameStatus = GameStatus::End;
 
     AdManager& ads = AdManager::Instance();
     const bool showsAd = ads.CheckShowInterstitialAvailable(InterstitialType::GameDone, /*checkAdLoaded=*/true);
@@ -249,8 +251,9 @@ void GameManager::OnPanelGameResume(const GEvent_Game_Resume&) {
     if (_gameStatus == GameStatus::Pause) _gameStatus = GameStatus::Running;
 }
 
+// A solved level has been counted, so playing it again must not be possible.
 void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
-    if (!IsGameAvailable() && _gameStatus != GameStatus::Finish) return;
+    if (!IsGameAvailable()) return;
     const std::shared_ptr<LevelGameData> level = LevelManager::Instance().LoadLevelData(*_gameLevelInfo);
     if (!level) return;
     _gameStatus = GameStatus::NotStart;
@@ -286,7 +289,6 @@ void GameManager::OnApplicationTotalLossFocus(const GEvent_Application_Loss_Focu
 
 void GameManager::OnApplicationTotalQuit(const GEvent_Application_Quit&) {
     SaveClockOfSavedBoard();
-    CountSolvedLevel();
 }
 
 void GameManager::CheatComplete() {

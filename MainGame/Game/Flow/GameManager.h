@@ -37,8 +37,7 @@ public:
     /// The level that a chosen difficulty opens (GEvent_Game_Change_Level); null when it opens none.
     static GameLevelInfoPtr LevelOfChoice(const GEvent_Game_Change_Level& event);
 
-    /// The player is leaving the game screen: disposes of the controller. A level that is solved but still celebrating
-    /// is counted now.
+    /// The player is leaving the game screen: disposes of the controller. A solved level was counted at its last tile.
     void LeaveGame();
 
     int GameLevelIndex() const { return _gameLevelInfo ? _gameLevelInfo->gameLevelIndex : 0; }

@@ -1,6 +1,8 @@
 #include "MainGame/Game/Player/PlayerLoginController.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "Host/Runtime/Time.h"
@@ -15,13 +17,20 @@ namespace sumlace {
 
 void PlayerLoginController::Init() {
     _currentTime = host::Time::Now();
+    _uncountedSeconds = 0;
     const int completed = LevelManager::Instance().GetTotalGameCompleteCount();
     if (completed > StatusUtil::TotalCompleteGameCount.Get()) StatusUtil::TotalCompleteGameCount.Set(completed);
 }
 
+// Every focus change pauses the app, so the slices are often a fraction of a second. Rounded one by one they would
+// add up to far more than was played; the part of a second is carried over to the next slice instead.
 void PlayerLoginController::UpdateLoginTime() {
     const double now = host::Time::Now();
-    StatusUtil::TotalPlaySecond.Add(static_cast<int>(std::ceil(now - std::exchange(_currentTime, now))));
+    _uncountedSeconds += std::max(now - std::exchange(_currentTime, now), 0.0);
+    const double whole = std::floor(_uncountedSeconds);
+    if (whole < 1) return;
+    _uncountedSeconds -= whole;
+    StatusUtil::TotalPlaySecond.Add(static_cast<int>(std::min(whole, double{std::numeric_limits<int>::max()})));
 }
 
 PlayerGameCareerData PlayerLoginController::GetPlayerGameCareerData() const {

@@ -11,7 +11,7 @@ class PlayerLoginController {
 public:
     void Init();
 
-    /// Adds the time since the last call to the saved play time.
+    /// Adds the time since the last call to the saved play time, in whole seconds.
     void UpdateLoginTime();
     PlayerGameCareerData GetPlayerGameCareerData() const;
     /// The score and the flag of the best milestone reached.
@@ -19,6 +19,8 @@ public:
 
 private:
     double _currentTime = 0;
+    /// Played but not yet in the saved play time: less than a second.
+    double _uncountedSeconds = 0;
 };
 
 }  // namespace sumlace

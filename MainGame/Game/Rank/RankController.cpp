@@ -62,8 +62,26 @@ void RankController::UpdateTaskProgress(GameType gameType, GameMode gameMode, Ga
     if (gameMode == GameMode::Daily) StatusUtil::TaskCompleteDailyLevelCount.Add(1);
 }
 
+void RankController::EarnStarAtFinish(GameType gameType) {
+    _starOfFinish.reset();
+    const GameType ladder = Ladder(gameType).Type();
+    if (!Upgrade(ladder)) return;
+    StarOfFinish star{.ladder = ladder, .before = GetRankInfo(ladder), .goals = GetGoalChangeDatas(ladder)};
+    CanUpgrade(ladder);
+    _starOfFinish = std::move(star);
+}
+
+bool RankController::HasStarOfFinish(GameType gameType) const {
+    return _starOfFinish && _starOfFinish->ladder == Ladder(gameType).Type();
+}
+
+CellOwlBadgeRankData RankController::GetRankInfoBeforeStar(GameType gameType) const {
+    return HasStarOfFinish(gameType) ? _starOfFinish->before : GetRankInfo(gameType);
+}
+
 std::vector<GoalChangeData> RankController::GetGoalChangeDatas(GameType gameType) {
     IsShowedComplete = true;
+    if (HasStarOfFinish(gameType)) return _starOfFinish->goals;
     const std::vector<GoalData>& snapshot = TasksOf(gameType).snapshot;
     std::vector<GoalChangeData> changes;
     for (const GoalData& goal : GetTaskInfo(gameType)) {
@@ -75,6 +93,10 @@ std::vector<GoalChangeData> RankController::GetGoalChangeDatas(GameType gameType
 }
 
 bool RankController::CanUpgrade(GameType gameType) {
+    if (HasStarOfFinish(gameType)) {
+        _starOfFinish.reset();
+        return true;
+    }
     const GameType ladder = Ladder(gameType).Type();
     if (!Upgrade(ladder)) return false;
     ResetTaskProgress(ladder);

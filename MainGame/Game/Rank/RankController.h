@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "MainGame/Core/Base/VelkSingleton.h"
@@ -17,10 +18,17 @@ public:
 
     /// A level of the type Default counts for the tasks too, but takes no snapshot.
     void UpdateTaskProgress(GameType gameType, GameMode gameMode, GameLevel gameLevel);
-    /// Also sets IsShowedComplete.
+    /// After UpdateTaskProgress and the level's counts: earns and saves the star that is due, if one is, and keeps
+    /// the goals and the place before it for the popup, which shows the star as if it were earning it.
+    void EarnStarAtFinish(GameType gameType);
+    /// Also sets IsShowedComplete. Before the popup has taken the star of the finish, the goals that earned it.
     std::vector<GoalChangeData> GetGoalChangeDatas(GameType gameType);
-    /// Earns the next star if every task is met, and says whether it did.
+    /// Says whether the finish earned a star that the popup has not yet taken; or else earns the next star if every
+    /// task is met, and says whether it did.
     bool CanUpgrade(GameType gameType);
+    /// Where the ladder stood before the star that the finish earned; where it stands when there is none.
+    CellOwlBadgeRankData GetRankInfoBeforeStar(GameType gameType) const;
+    bool HasStarOfFinish(GameType gameType) const;
 
     // Where a ladder stands
 
@@ -81,8 +89,15 @@ private:
 
     Tasks& TasksOf(GameType gameType) { return gameType == GameType::Challenge ? _challengeTasks : _relaxTasks; }
 
+    struct StarOfFinish {
+        GameType ladder;
+        CellOwlBadgeRankData before;
+        std::vector<GoalChangeData> goals;
+    };
+
     Tasks _relaxTasks;
     Tasks _challengeTasks;
+    std::optional<StarOfFinish> _starOfFinish;
 };
 
 }  // namespace sumlace

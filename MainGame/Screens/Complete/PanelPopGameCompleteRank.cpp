@@ -21,8 +21,8 @@ constexpr float SecondsBeforeGoals = 2;
 constexpr float StepSeconds = 0.3f;
 constexpr float PageFadeSeconds = 0.5f;
 
-CellOwlBadgeRankData CurrentRank(GameType ladder) {
-    CellOwlBadgeRankData rank = RankController::Instance().GetRankInfo(ladder);
+/// The finish may have earned a star already: the popup begins before it and lights it at the end of the goals.
+CellOwlBadgeRankData ShownRank(CellOwlBadgeRankData rank) {
     rank.ShowRank = rank.PlayerRank - 1;
     return rank;
 }
@@ -39,7 +39,7 @@ host::CanvasGroup& FadeGroup(host::SceneObject& object) {
 }  // namespace
 
 void PanelPopGameComplete::ShowRank() {
-    _lastRank = CurrentRank(_level->gameType);
+    _lastRank = ShownRank(RankController::Instance().GetRankInfoBeforeStar(_level->gameType));
     _cellOwlBadgeRank->Init(_lastRank, /*animation=*/false);
     _txtRankInfo->SetText(RankController::Instance().GetRankName(_lastRank.PlayerRank));
     _txtGameMode->RefreshLocalizationText(ModeKey(*_level));
@@ -48,7 +48,8 @@ void PanelPopGameComplete::ShowRank() {
 
 // The top of a ladder has no goals left to show.
 void PanelPopGameComplete::CheckPlayerMaxRank() {
-    const bool isAtTop = RankController::Instance().IsCompletedAllTask(_level->gameType);
+    const RankController& ranks = RankController::Instance();
+    const bool isAtTop = ranks.IsCompletedAllTask(_level->gameType) && !ranks.HasStarOfFinish(_level->gameType);
     _imgTabLayout->SetActive(!isAtTop);
     ShowPage(isAtTop ? Page::Statistics : Page::Goals);
 }
@@ -128,7 +129,7 @@ void PanelPopGameComplete::PlayerMaxRankAni() {
 
 void PanelPopGameComplete::Upgrade() {
     const std::vector<GoalChangeData> goals = TakeGoals();
-    const CellOwlBadgeRankData rank = CurrentRank(_level->gameType);
+    const CellOwlBadgeRankData rank = ShownRank(RankController::Instance().GetRankInfo(_level->gameType));
     CheckGoalShow(goals.size());
     CheckGoalShowAni(_lastGoalCount, goals.size());
 

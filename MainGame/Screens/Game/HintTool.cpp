@@ -4,6 +4,7 @@
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Items/ItemUtil.h"
+#include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/UI/UI.h"
 
 namespace sumlace {
@@ -37,6 +38,8 @@ void HintTool::Awake() {
 }
 
 void HintTool::BuyHint() {
+    // The price and the tile that it places are saved in one write, with the finish when that tile solves the board.
+    const StatusUtil::WriteTogether together;
     if (TrySpend(ItemType::Hint, 1) || TrySpend(ItemType::Coin, GameConfig::CoinBuyHintCount)) {
         host::EventBus::Send<GEvent_Use_Hint>();
     } else {

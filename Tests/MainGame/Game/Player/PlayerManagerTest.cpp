@@ -77,12 +77,33 @@ TEST_F(PlayerManagerTest, AGameScoresByTheTightestLimitThatItKeeps) {
     EXPECT_EQ(Player().GetGameCompleteRank(*Level<EventGameLevelInfo>(Normal, GameLayout::Long), 75), "90");
 }
 
+// Each focus change of the app counts the time played, and a hundred of them in a few seconds must not count minutes.
+TEST_F(PlayerManagerTest, ThePlayTimeGrowsByTheTimePlayedHoweverFinelyItIsSliced) {
+    const struct {
+        double slice;
+        int slices;
+        int seconds;
+    } cases[] = {
+        {0.114, 100, 11}, {0.057, 100, 5}, {0.25, 12, 3}, {1.5, 3, 4}, {3600.5, 2, 7201},
+    };
+    for (const auto& [slice, slices, seconds] : cases) {
+        SCOPED_TRACE(slice);
+        StatusUtil::TotalPlaySecond.Set(100);
+        Player().Init();
+        for (int count = 0; count < slices; ++count) {
+            Advance(slice);
+            Player().UpdateLoginTime();
+        }
+        EXPECT_EQ(StatusUtil::TotalPlaySecond.Get(), 100 + seconds);
+    }
+}
+
 TEST_F(PlayerManagerTest, StatisticsAndCareerShowTheBestMilestoneReached) {
     StatusUtil::ClassicGameHardCount.Set(15);
     StatusUtil::ClassicGameHardAverageTime.Set(140);
     StatusUtil::TotalPlaySecond.Set(7197);
     Player().Init();
-    Advance(1.5);
+    Advance(2.5);
     Player().UpdateLoginTime();
     Player().UpdateLoginTime();
     EXPECT_EQ(StatusUtil::TotalPlaySecond.Get(), 7199);
