@@ -4,6 +4,7 @@
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Items/ItemUtil.h"
+#include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/UI/UI.h"
 
 namespace sumlace {
@@ -36,7 +37,9 @@ void HintTool::Awake() {
     UpdateView();
 }
 
+// A hint is sold only for a move: a board whose cells all hold their answers, or one that takes no move, costs nothing.
 void HintTool::BuyHint() {
+    if (!GameManager::Instance().HasHintToGive()) return;
     if (TrySpend(ItemType::Hint, 1) || TrySpend(ItemType::Coin, GameConfig::CoinBuyHintCount)) {
         host::EventBus::Send<GEvent_Use_Hint>();
     } else {
