@@ -159,6 +159,18 @@ TEST_F(GameFlow, TheClockMakesRoomForHoursAndStandsStillUnderTheSettings) {
     EXPECT_EQ(game.TextOf("TextClock"), paused);
 }
 
+// An edited time beyond any board's shows the most that the clock shows, and goes on without wrapping around.
+TEST_F(GameFlow, ASavedTimeBeyondAnyBoardsDoesNotWrapTheClock) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnClassicBack");
+    StatusUtil::ClassicProcGameTime.Set(2147483647);
+    Enter("BtnRelax");
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("TextClock"), "24:00:00");
+    EXPECT_GT(PlayTime(), 0);
+}
+
 TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSolved) {
     StartRelax();
     PlaceOneAnswer();
