@@ -1,7 +1,9 @@
 #include <filesystem>
 #include <map>
 
+#include "Host/Base/Files.h"
 #include "Host/Base/Json.h"
+#include "Host/Runtime/Application.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Board/Daily/GameViewDaily.h"
 #include "MainGame/Game/Daily/DailyService.h"
@@ -11,6 +13,7 @@
 #include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
+#include "Tests/Support/FileSizeLimit.h"
 
 namespace sumlace {
 namespace {
@@ -59,6 +62,61 @@ TEST_F(GameFlow, WithNothingToPayAHintOnlyShowsAToast) {
     EXPECT_EQ(StatusUtil::Coin.Get(), 119);
 }
 
+// A board that opens with every answer in place has no move for a hint to make.
+TEST_F(GameFlow, AHintWithNothingToPlaceCostsNothing) {
+    StatusUtil::Coin.Set(120);
+    StartRelax();
+    LevelGameData solved = playtest::OpenBoard().GetLevelGameData();
+    for (GridGameData& cell : solved.gridDatas) {
+        cell.isFill = cell.isInteractable;
+        if (cell.isInteractable) cell.fillInLetter = cell.preferData;
+    }
+    const auto board = std::make_shared<LevelGameData>(solved);
+    game.Act([&] { GameManager::Instance().CurGameController()->StartGame(board, true, false); });
+    playtest::WaitForTiles(game);
+    ASSERT_EQ(Status(), GameStatus::Running);
+    for (const int hints : {1, 0}) {
+        StatusUtil::Hint.Set(hints);
+        game.Tap("BtnHint");
+        EXPECT_EQ(StatusUtil::Hint.Get(), hints);
+        EXPECT_EQ(StatusUtil::Coin.Get(), 120);
+    }
+    EXPECT_FALSE(game.Has("AdRewarded"));
+}
+
+// Each move saves the board, so a disk that stays full fails at every move: the player is told once, in their
+// language, and again only after a save has worked in between. The first move that can be written is.
+TEST_F(GameFlow, ASaveThatFailsForWantOfRoomIsToldOnceAndTheNextMoveIsSavedAgain) {
+    StatusUtil::CurLanguage.Set(GLanguage::German);
+    StatusUtil::RelaxGameCount.Set(30);  // a board of more than four moves
+    StartRelax();
+    ASSERT_GT(Grid().GetAllInteractiveGrid().size(), 4u);
+    const auto placeAndLook = [&] {
+        PlaceOneAnswer();
+        game.Wait(0.1);
+        return game.Has("ImgToastBg");
+    };
+    const auto placedOnDisk = [] {
+        const auto file = host::ParseJson(host::ReadFile(host::Application::DataFolder() / "save.json").value());
+        const auto board = LevelGameData::FromJson(file->at("ClassicProcGameData").get<std::string>());
+        return std::ranges::count(board.gridDatas, true, &GridGameData::isFill);
+    };
+    {
+        const host::TinyFileSizeLimit full;
+        ASSERT_TRUE(placeAndLook());
+        EXPECT_EQ(game.TextOf("ImgToastBg/TextContent"), "Fortschritt nicht gespeichert: Der Speicher ist voll.");
+        game.Wait(3);
+        EXPECT_FALSE(placeAndLook()) << "told once";
+    }
+    EXPECT_FALSE(placeAndLook());
+    game.Wait(1);
+    EXPECT_EQ(placedOnDisk(), FilledCount());
+    const host::TinyFileSizeLimit fullAgain;
+    EXPECT_TRUE(placeAndLook()) << "told again after a save that worked";
+    for (const std::string& error : game.TakeErrors())
+        EXPECT_TRUE(error.starts_with("Progress was not saved")) << error;
+}
+
 TEST_F(GameFlow, ThePauseStopsTheClockAndARestartClearsItWithTheBoard) {
     StartRelax();
     PlaceOneAnswer();
@@ -103,6 +161,18 @@ TEST_F(GameFlow, TheClockMakesRoomForHoursAndStandsStillUnderTheSettings) {
     const std::string paused = game.TextOf("TextClock");
     game.Wait(5);
     EXPECT_EQ(game.TextOf("TextClock"), paused);
+}
+
+// An edited time beyond any board's shows the most that the clock shows, and goes on without wrapping around.
+TEST_F(GameFlow, ASavedTimeBeyondAnyBoardsDoesNotWrapTheClock) {
+    StartRelax();
+    PlaceOneAnswer();
+    game.Tap("BtnClassicBack");
+    StatusUtil::ClassicProcGameTime.Set(2147483647);
+    Enter("BtnRelax");
+    game.Wait(2);
+    EXPECT_EQ(game.TextOf("TextClock"), "24:00:00");
+    EXPECT_GT(PlayTime(), 0);
 }
 
 TEST_F(GameFlow, ARestartWorksWhilePausedButNeitherItNorAPauseAfterTheLevelIsSolved) {

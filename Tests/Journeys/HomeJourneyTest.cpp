@@ -35,6 +35,30 @@ protected:
     }
 };
 
+// An edited tutorial count locked both ladder cards (-1) or sent a veteran back into the tutorial, which cleared the
+// saved board (text). Either way the veteran's ladder and board stay as they were.
+TEST_F(HomeJourney, ADamagedTutorialCountLeavesAVeteransLadderAndBoard) {
+    StatusUtil::RelaxGameCount.Set(3);
+    StartAtHome();
+    Enter("BtnRelax");
+    PlaceOneAnswer();
+    GoBack("BtnClassicBack");
+    const std::function<void()> damages[] = {
+        [] { StatusUtil::Save(StatusUtil::ClassicGameIndex.name, -1); },
+        [] { StatusUtil::Save(StatusUtil::ClassicGameIndex.name, std::string("abc")); },
+    };
+    for (const auto& damage : damages) {
+        game.Quit();
+        damage();
+        game.Start();
+        game.Until("PanelHome");
+        Enter("BtnRelax");
+        EXPECT_EQ(std::tuple(Level().gameMode, Level().gameType, Level().gameLevelIndex, FilledCount()),
+                  std::tuple(GameMode::Classic, GameType::Relax, 3, 1));
+        GoBack("BtnClassicBack");
+    }
+}
+
 TEST_F(HomeJourney, EachLadderOpensItsOwnNextLevelAndResumesOnlyItsOwnBoard) {
     StatusUtil::RelaxGameCount.Set(3);
     StatusUtil::ChallengeGameCount.Set(7);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "Host/Runtime/EventBus.h"
 #include "MainGame/Core/Base/ItemTypes.h"
@@ -24,6 +25,10 @@ HOST_ENUM(DailyRestartWay, coins, rv, restart);
 struct GEvent_Application_Pause {};
 struct GEvent_Application_Loss_Focus {};
 struct GEvent_Application_Quit {};
+/// A write of the save file failed after the last one had worked. The next change is written again.
+struct GEvent_Save_Failed {
+    std::error_code error;
+};
 
 // A game
 

@@ -29,6 +29,7 @@
 #include "MainGame/Screens/Preload/PanelPreload.h"
 #include "MainGame/UI/Anim/ParticleManager.h"
 #include "MainGame/UI/Panel/UIKit.h"
+#include "MainGame/UI/Toast/ToastManager.h"
 
 namespace sumlace {
 
@@ -67,6 +68,7 @@ void MainEnter::InitManager() {
     AdManager::Instance().AddCallBackListener();
     TemplateService::Instance().Init();
     LanguageService::Instance().Init();
+    ToastManager::Instance().Init();
     MobileService::Instance().Init();
     SqliteService::Instance().Init();
     AnalyticService::Instance().InitSDK();

@@ -25,7 +25,8 @@ fs::path UnusedNameForDamaged(const fs::path& path) {
 
 }  // namespace
 
-SaveFile::SaveFile(fs::path path) : _path(std::move(path)) {
+SaveFile::SaveFile(fs::path path, FailureListener onFailure)
+    : _path(std::move(path)), _onFailure(std::move(onFailure)) {
     if (!Exists(_path)) return;
     if (!Read(_path)) Recover();
     if (!_entries.empty()) WriteTo(GoodCopy());
@@ -48,15 +49,22 @@ void SaveFile::Delete(std::string_view key) {
 
 void SaveFile::EndBatch() {
     if (--_batchDepth > 0 || !std::exchange(_unwritten, false)) return;
-    WriteTo(_path);
+    WriteFile();
 }
 
 void SaveFile::Changed() {
     if (_batchDepth > 0) {
         _unwritten = true;
     } else {
-        WriteTo(_path);
+        WriteFile();
     }
+}
+
+void SaveFile::WriteFile() {
+    const std::optional<std::error_code> error = WriteTo(_path);
+    const bool failedAfterAWrite = error && !_lastWriteFailed;
+    _lastWriteFailed = error.has_value();
+    if (failedAfterAWrite && _onFailure) _onFailure(*error);
 }
 
 bool SaveFile::Read(const fs::path& path) {
@@ -94,8 +102,8 @@ void SaveFile::Store(std::string key, host::Json value) {
     _entries.insert_or_assign(std::move(key), Entry{std::move(value), std::move(line)});
 }
 
-void SaveFile::WriteTo(const fs::path& path) const {
-    if (!_mayWrite) return;
+std::optional<std::error_code> SaveFile::WriteTo(const fs::path& path) const {
+    if (!_mayWrite) return std::nullopt;
     std::string text;
     for (const auto& [key, entry] : _entries) text.append(text.empty() ? "{\n" : ",\n").append(entry.line);
     try {
@@ -106,7 +114,9 @@ void SaveFile::WriteTo(const fs::path& path) const {
         }
     } catch (const std::system_error& error) {
         host::Log::Error(fmt::format("Progress was not saved: {}", error.what()));
+        return error.code();
     }
+    return std::nullopt;
 }
 
 }  // namespace sumlace

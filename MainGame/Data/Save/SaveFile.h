@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Host/Base/Json.h"
 
@@ -13,9 +16,13 @@ namespace sumlace {
 /// Every change replaces the file atomically. Trouble with the disk is logged and never stops the game.
 class SaveFile {
 public:
+    /// Called with the cause when a write of the file fails after the last one worked, so that the player hears of it
+    /// once and not at every change. The next change tries again all the same.
+    using FailureListener = std::function<void(std::error_code)>;
+
     /// Reads the file and keeps a copy of it as "<name>.good". One that can't be decoded is moved to
     /// "<name>.damaged-N", and that copy takes its place.
-    explicit SaveFile(std::filesystem::path path);
+    explicit SaveFile(std::filesystem::path path, FailureListener onFailure = {});
 
     /// Null when the key is absent.
     const host::Json* Find(std::string_view key) const;
@@ -38,7 +45,9 @@ private:
     void Store(std::string key, host::Json value);
     /// Writes the file now, or at the end of the batch.
     void Changed();
-    void WriteTo(const std::filesystem::path& path) const;
+    /// The error of a write that failed, which is logged.
+    std::optional<std::error_code> WriteTo(const std::filesystem::path& path) const;
+    void WriteFile();
     std::filesystem::path GoodCopy() const { return _path.string() + ".good"; }
 
     std::filesystem::path _path;
@@ -47,6 +56,8 @@ private:
     bool _mayWrite = true;
     int _batchDepth = 0;
     bool _unwritten = false;
+    FailureListener _onFailure;
+    bool _lastWriteFailed = false;
 };
 
 }  // namespace sumlace

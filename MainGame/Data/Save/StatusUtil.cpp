@@ -10,6 +10,7 @@
 #include "Host/Base/Log.h"
 #include "Host/Base/Strings.h"
 #include "Host/Runtime/Application.h"
+#include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Save/SaveFile.h"
 
 namespace sumlace::StatusConfig {
@@ -29,7 +30,8 @@ using host::Json;
 
 SaveFile& Cache() {
     struct Opened {
-        SaveFile file{host::Application::DataFolder() / "save.json"};
+        SaveFile file{host::Application::DataFolder() / "save.json",
+                      [](std::error_code error) { host::EventBus::Send(GEvent_Save_Failed{error}); }};
     };
     return host::AppStatic<Opened>().file;
 }

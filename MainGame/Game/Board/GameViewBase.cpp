@@ -161,16 +161,26 @@ void GameViewBase::PlayStartAnimationAfter(double seconds) {
 void GameViewBase::UseHint() {
     OnApplicationPauseRestart();  // the tile that the hint wants may be in the player's hand
 
-    CellLetterGrid* tile = _letterView->GetFirstLetterGrid();
-    CellCrossGrid* wrongCell = tile ? nullptr : _crossView->GetAutoSolveWrongLetter();
-    if (wrongCell) tile = wrongCell->FillLetter();
-
-    if (CellCrossGrid* target = _crossView->GetFirstAvailableGridByLetterGrid(tile)) {
-        if (wrongCell) wrongCell->FillInLetter(nullptr, /*invokeOutEvent=*/true);
-        target->FillInLetter(tile, /*invokeOutEvent=*/true);
+    if (const std::optional<HintMove> move = NextHintMove()) {
+        if (move->from) move->from->FillInLetter(nullptr, /*invokeOutEvent=*/true);
+        move->to->FillInLetter(move->tile, /*invokeOutEvent=*/true);
     } else if (!TestManager::Instance().Product) {
         ToastManager::Instance().ShowToast("Wrong Auto Solve!Please contact Dev.");
     }
+}
+
+bool GameViewBase::HasHintMove() const {
+    return NextHintMove().has_value();
+}
+
+// The first tile of the tray goes to a cell that wants it; with the tray empty, the smallest wrong tile moves instead.
+std::optional<GameViewBase::HintMove> GameViewBase::NextHintMove() const {
+    CellLetterGrid* tile = _letterView->GetFirstLetterGrid();
+    CellCrossGrid* wrongCell = tile ? nullptr : _crossView->GetAutoSolveWrongLetter();
+    if (wrongCell) tile = wrongCell->FillLetter();
+    CellCrossGrid* target = _crossView->GetFirstAvailableGridByLetterGrid(tile);
+    if (!target) return std::nullopt;
+    return HintMove{tile, wrongCell, target};
 }
 
 void GameViewBase::OnGamePauseAction() {

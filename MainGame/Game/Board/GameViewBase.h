@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Host/Base/Signal.h"
 #include "Host/Runtime/Timers.h"
@@ -31,6 +32,8 @@ public:
 
     /// Makes one move towards the stored answer.
     virtual void UseHint();
+    /// Whether a hint would move a tile now: not on a board whose cells all hold their answers.
+    virtual bool HasHintMove() const;
     virtual void OnGamePauseAction();
     virtual void OnGameResumeAction();
     void OnApplicationPauseRestart();
@@ -74,6 +77,13 @@ protected:
     void OnDestroy() override { DestroyEvent(); }
 
 private:
+    /// A tile taken from the tray, or from the cell `from` where it is wrong, to the cell `to` that wants it.
+    struct HintMove {
+        CellLetterGrid* tile;
+        CellCrossGrid* from;
+        CellCrossGrid* to;
+    };
+    std::optional<HintMove> NextHintMove() const;
     /// Stops all that moves and gives the cells and tiles back to their pools.
     void ClearBoard();
     void SetLevel(std::shared_ptr<LevelGameData> levelGameData);

@@ -7,6 +7,7 @@
 #include "MainGame/Data/Database/SqliteService.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Daily/TrophyService.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 
 namespace sumlace {
 
@@ -50,7 +51,7 @@ int DailyService::GetCompleteLevelCount() const {
 }
 
 bool DailyService::IsShowDailyEntrance() const {
-    return StatusUtil::ClassicGameIndex.Get() > 1;
+    return ReadTutorialCompleted() > 1;
 }
 
 DateTime DailyService::StringToDate(std::string_view s) const {

@@ -11,11 +11,13 @@
 #include "MainGame/Data/Items/UserInfoManager.h"
 #include "MainGame/Data/Language/GLanguageKey.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Board/GameViewBase.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/CompletionPopup.h"
 #include "MainGame/Game/Flow/GameControllerFactory.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Player/PlayerManager.h"
 #include "MainGame/Game/Rank/RankController.h"
@@ -243,6 +245,11 @@ void GameManager::OnGameComplete() {
     });
 }
 
+bool GameManager::HasHintToGive() const {
+    const GameViewBase* board = IsGameAvailable() && _curGameController ? _curGameController->GameView() : nullptr;
+    return board && board->HasHintMove();
+}
+
 void GameManager::OnPanelGamePause(const GEvent_Game_Pause&) {
     if (_gameStatus == GameStatus::Running) _gameStatus = GameStatus::Pause;
 }
@@ -263,7 +270,7 @@ void GameManager::OnPanelGameRestart(const GEvent_Game_Restart&) {
 
 GameLevelInfoPtr GameManager::LevelOfChoice(const GEvent_Game_Change_Level& event) {
     // The ladders begin after the tutorial, which no choice skips.
-    if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount) {
+    if (ReadTutorialCompleted() < GameConfig::TutorialLevelCount) {
         return event.isNextLevel ? LevelManager::Instance().GetNextGameLevelInfo(ChangeLevelWay::NextLevel, false)
                                  : nullptr;
     }

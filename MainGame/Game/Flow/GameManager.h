@@ -47,6 +47,8 @@ public:
     bool IsRunning() const { return _gameStatus == GameStatus::Running; }
     /// Running or paused.
     bool IsGameAvailable() const { return _gameStatus == GameStatus::Running || _gameStatus == GameStatus::Pause; }
+    /// Whether a hint bought now would move a tile on the open board.
+    bool HasHintToGive() const;
 
     // The tester's tools
     void CheatComplete();

@@ -3,6 +3,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Board/Tutorial/GameViewTutorial.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 
 namespace sumlace {
 namespace {
@@ -36,7 +37,7 @@ void GameTutorialController::InitGameView(bool needReset) {
     const bool isNewBoard = !GameView();
     GameControllerBase::InitGameView(needReset);
     if (isNewBoard) TutorialView().TutorialStatusFinishEvent.Add(this, &GameTutorialController::OnTutorialStatusChange);
-    SetTutorialStatus(FirstStep(StatusUtil::ClassicGameIndex.Get()));
+    SetTutorialStatus(FirstStep(ReadTutorialCompleted()));
 }
 
 void GameTutorialController::ResetGameView(Level levelGameData) {
@@ -46,7 +47,7 @@ void GameTutorialController::ResetGameView(Level levelGameData) {
 
 // A guided level always starts from its first step, so there is nothing to resume.
 void GameTutorialController::ExecuteSaveGameDataProgress() {
-    if (StatusUtil::ClassicGameIndex.Get() >= GameConfig::TutorialLevelCount) SaveBoard();
+    if (ReadTutorialCompleted() >= GameConfig::TutorialLevelCount) SaveBoard();
 }
 
 void GameTutorialController::SetTutorialStatus(TutorialStatus status) {

@@ -156,11 +156,16 @@ GameLevelInfoPtr LevelClassicController::GetNextLevelInfo(const GameLevelInfoPtr
 }
 
 // A ladder's count is where its next level stands. A chosen difficulty may have been dealt from a few places ahead,
-// and the places passed over stay behind: counting one more would offer the solved level again.
+// and the places passed over stay behind: counting one more would offer the solved level again. A count beyond what
+// the game reckons with would read back as the place just solved, so at the top the ladder goes back a round of its
+// pattern and deals that round's levels again in turn.
 void LevelClassicController::UpdatePlayerPrefs(const GameLevelInfo& info) {
     CountCompletion(info.GetGameLevel());
-    if (const auto* ladder = CompletedCounter(info.gameType))
-        ladder->Set(std::max(ReadCompleted(*ladder), info.gameLevelIndex + 1));
+    const auto* ladder = CompletedCounter(info.gameType);
+    if (!ladder) return;
+    int next = std::max(ReadCompleted(*ladder), info.gameLevelIndex + 1);
+    if (next > MaxCompletedCount) next = MaxCompletedCount + 1 - PatternLength;
+    ladder->Set(next);
 }
 
 std::optional<LevelConfigData> LevelClassicController::LoadLevelConfigData(GameLevelInfo& info) {

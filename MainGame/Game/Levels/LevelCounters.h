@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Rules/GameTypes.h"
 
@@ -35,6 +36,20 @@ inline constexpr int MaxCompletedCount = 100'000'000;
 /// A saved count as the game reckons with it.
 inline int ReadCompleted(const StatusUtil::Key<int>& counter) {
     return std::clamp(counter.Get(), 0, MaxCompletedCount);
+}
+
+/// The tutorial levels finished, from 0 to all of them. A saved value that is no whole number from 0 up (an edit, or
+/// a number too large for the file's int) can't say how far the player got: a save with ladder progress or a saved
+/// board, which only a finished tutorial leaves, has it done, and any other starts it afresh. Neither locks the
+/// ladders.
+inline int ReadTutorialCompleted() {
+    constexpr int Damaged = -1;
+    const int saved = StatusUtil::Load<int>(StatusUtil::ClassicGameIndex.name, Damaged);
+    if (saved >= 0) return std::min(saved, GameConfig::TutorialLevelCount);
+    const bool showsLadderProgress = ReadCompleted(StatusUtil::RelaxGameCount) > 0 ||
+                                     ReadCompleted(StatusUtil::ChallengeGameCount) > 0 ||
+                                     !StatusUtil::ClassicProcGameData.Get().empty();
+    return showsLadderProgress ? GameConfig::TutorialLevelCount : 0;
 }
 
 /// Adds one to the count of a difficulty or a ladder, if it has one.

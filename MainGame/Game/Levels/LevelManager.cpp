@@ -1,5 +1,7 @@
 #include "MainGame/Game/Levels/LevelManager.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Log.h"
@@ -19,6 +21,14 @@ namespace {
 GameLevelInfoPtr LevelOfSavedProgress() {
     const GameLevelInfoPtr tutorial = LevelTutorialController::CheckCacheGameLevelInfo();
     return tutorial ? tutorial : LevelClassicController::CheckCacheGameLevelInfo();
+}
+
+// The last tile finishes a level instead of being saved, so only an edit leaves a saved board with every answer in
+// place. It would open solved and never finish; played afresh, the level counts when it is solved.
+bool HoldsEveryAnswer(const LevelGameData& board) {
+    return std::ranges::all_of(board.gridDatas, [](const GridGameData& cell) {
+        return !cell.isInteractable || (cell.isFill && cell.fillInLetter == cell.preferData);
+    });
 }
 
 int RelaxDifficultiesCompleted() {
@@ -59,7 +69,9 @@ void LevelManager::UpdateCacheLevelData() {
     const std::string text = StatusUtil::ClassicProcGameData.Get();
     if (text.empty()) return;
     try {
-        _cacheLevelGameData = std::make_shared<LevelGameData>(LevelGameData::FromJson(text));
+        auto board = std::make_shared<LevelGameData>(LevelGameData::FromJson(text));
+        if (HoldsEveryAnswer(*board)) throw LevelError("it is already solved");
+        _cacheLevelGameData = std::move(board);
     } catch (const LevelError& error) {
         // Reported once: the text is of no use any more, and an error brings up the error window.
         host::Log::Error(fmt::format("The saved board is dropped: {}", error.what()));

@@ -3,6 +3,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Levels/FileManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 
 namespace sumlace {
 namespace {
@@ -17,7 +18,7 @@ GameLevelInfoPtr TutorialLevel(int levelIndex) {
 }  // namespace
 
 GameLevelInfoPtr LevelTutorialController::CheckCacheGameLevelInfo() {
-    return TutorialLevel(StatusUtil::ClassicGameIndex.Get());
+    return TutorialLevel(ReadTutorialCompleted());
 }
 
 GameLevelInfoPtr LevelTutorialController::GetNextLevelInfo(const GameLevelInfoPtr& info,
@@ -29,7 +30,7 @@ GameLevelInfoPtr LevelTutorialController::GetNextLevelInfo(const GameLevelInfoPt
 }
 
 void LevelTutorialController::UpdatePlayerPrefs(const GameLevelInfo& info) {
-    if (info.gameMode == GameMode::Tutorial) StatusUtil::ClassicGameIndex.Add(1);
+    if (info.gameMode == GameMode::Tutorial) StatusUtil::ClassicGameIndex.Set(ReadTutorialCompleted() + 1);
 }
 
 std::optional<LevelConfigData> LevelTutorialController::LoadLevelConfigData(GameLevelInfo& info) {

@@ -26,7 +26,10 @@ const Table<RankTaskTemplate>& Ladder::Rows() const {
 }
 
 LadderPosition Ladder::Position() const {
-    return Exists() ? LadderPosition{_rankLevel->Get(), _stars->Get()} : LadderPosition();
+    if (!Exists()) return {};
+    // The file may hold any number of stars; no more are reckoned with than the rank has.
+    const int rankLevel = _rankLevel->Get();
+    return {rankLevel, std::clamp(_stars->Get(), 0, StarsOf(rankLevel))};
 }
 
 void Ladder::SetPosition(LadderPosition position) const {

@@ -220,7 +220,7 @@ int RankController::GetCompleteLevelCount(GameLevel gameLevel) const {
 
 int RankController::GetCompleteLevelCount(GameMode gameMode) const {
     switch (gameMode) {
-        case GameMode::Tutorial: return StatusUtil::ClassicGameIndex.Get();
+        case GameMode::Tutorial: return ReadTutorialCompleted();
         case GameMode::Daily: return StatusUtil::TaskCompleteDailyLevelCount.Get();
         default: return 0;
     }
@@ -228,7 +228,7 @@ int RankController::GetCompleteLevelCount(GameMode gameMode) const {
 
 void RankController::SyncRankData() {
     if (!LaunchManager::Instance().IsNeedSyncClassicLevelData) return;
-    const bool isInTutorial = StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount;
+    const bool isInTutorial = ReadTutorialCompleted() < GameConfig::TutorialLevelCount;
     const Ladder relax(GameType::Relax);
     const Ladder challenge(GameType::Challenge);
     relax.SetPosition(relax.PlaceByGames({isInTutorial ? 1 : 2, 0}));

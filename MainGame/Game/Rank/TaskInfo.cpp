@@ -60,7 +60,7 @@ void TaskInfo::RefreshReachTask() {
     const RankController& ranks = RankController::Instance();
     const bool isTutorial = _taskGameModeType == GameMode::Tutorial;
     _maxValue = _taskCountParam;
-    _nowValue = isTutorial ? StatusUtil::ClassicGameIndex.Get() : CompletedCounter(GameType)->Get();
+    _nowValue = isTutorial ? ReadTutorialCompleted() : CompletedCounter(GameType)->Get();
     _offset = ranks.GetLastStarLevelCompleteLevelParam(GameType, ranks.GetCurRankLevel(GameType),
                                                        ranks.GetCurRankLevelStarsCount(GameType));
 }

@@ -137,7 +137,7 @@ void LogMilestonesPassed(std::string_view family, int before, int after) {
 // to the place after the level solved, which a chosen difficulty may have taken from a few places ahead, so a
 // milestone that it passes over is logged as well.
 void LogCompletionMilestones(const GameLevelInfo& level) {
-    const bool tutorialDone = StatusUtil::ClassicGameIndex.Get() > 1;
+    const bool tutorialDone = ReadTutorialCompleted() > 1;
     if (!tutorialDone) return;
     const int completed = LevelManager::Instance().GetTotalGameCompleteCount();
     LogMilestonesPassed("stage", completed, completed + 1);

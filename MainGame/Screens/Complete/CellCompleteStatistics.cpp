@@ -8,6 +8,7 @@
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/UI/UI.h"
 
@@ -43,7 +44,7 @@ void CellCompleteStatistics::Init(CellCompleteStatisticsData data) {
     _textTimeData->SetText(Util::TimeToString(_data.gamePlayTime));
 
     // A guided level is no measure of speed.
-    if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount) {
+    if (ReadTutorialCompleted() < GameConfig::TutorialLevelCount) {
         _textAverageData->SetText("--:--");
         return;
     }

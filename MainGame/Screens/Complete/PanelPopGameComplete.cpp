@@ -15,6 +15,7 @@
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
@@ -46,7 +47,7 @@ bool IsDueAtHome() {
         return levels.GetGameIndexBeforeLastCompletion(GameType::Relax) < moment &&
                moment <= levels.GetGameIndexByGameType(GameType::Relax);
     }
-    return moment < 0 || StatusUtil::ClassicGameIndex.Get() >= GameConfig::TutorialLevelCount;
+    return moment < 0 || ReadTutorialCompleted() >= GameConfig::TutorialLevelCount;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void PanelPopGameComplete::ShowEfxFirework() {
 
 void PanelPopGameComplete::ChooseButtons() {
     const bool isInTutorial =
-        StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount && _level->gameMode != GameMode::Classic;
+        ReadTutorialCompleted() < GameConfig::TutorialLevelCount && _level->gameMode != GameMode::Classic;
     const host::Handle<BtnCommon> shown = IsDueAtHome() ? _btnHome : isInTutorial ? _btnNext : _btnClassic;
     for (const host::Handle<BtnCommon>& button : {_btnHome, _btnNext, _btnClassic}) button->SetActive(button == shown);
     shown->Animated();
@@ -141,7 +142,7 @@ void PanelPopGameComplete::DressNextButtons() {
 
 bool PanelPopGameComplete::OffersDifficulties() const {
     if (_level->gameMode == GameMode::Event) return false;
-    if (_level->gameMode == GameMode::Tutorial && StatusUtil::ClassicGameIndex.Get() < 1) return false;
+    if (_level->gameMode == GameMode::Tutorial && ReadTutorialCompleted() < 1) return false;
     return FirebaseService::Instance().GetBoolRemoteConfig(GFirebaseKey::boolean_complete_level_change);
 }
 

@@ -5,6 +5,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Flow/GameManager.h"
 #include "MainGame/UI/UI.h"
 
 namespace sumlace {
@@ -37,7 +38,9 @@ void HintTool::Awake() {
     UpdateView();
 }
 
+// A hint is sold only for a move: a board whose cells all hold their answers, or one that takes no move, costs nothing.
 void HintTool::BuyHint() {
+    if (!GameManager::Instance().HasHintToGive()) return;
     // The price and the tile that it places are saved in one write, with the finish when that tile solves the board.
     const StatusUtil::WriteTogether together;
     if (TrySpend(ItemType::Hint, 1) || TrySpend(ItemType::Coin, GameConfig::CoinBuyHintCount)) {

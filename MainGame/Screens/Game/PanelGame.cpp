@@ -7,6 +7,7 @@
 #include "Host/Layout/Layout.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "MainGame/Core/Sound/SoundManager.h"
+#include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Game/Board/CrossViewBase.h"
 #include "MainGame/Game/Board/GameViewBase.h"
@@ -22,6 +23,8 @@ namespace sumlace {
 namespace {
 
 constexpr float FadeInSeconds = 0.5f;
+/// Longer than any board is played. The saved time may be edited to any number, and the clock mustn't wrap around.
+constexpr int MostPlaySeconds = 365 * TimeTool::DAY_SECOND;
 
 // The screen is empty without a game, which can only start once the screen is open.
 PanelGameData SampleData() {
@@ -170,7 +173,7 @@ void PanelGame::CheckGameTime() {
 }
 
 void PanelGame::SetPlayTime(int seconds) {
-    _gamePlayTimeCount = std::max(seconds, 0);
+    _gamePlayTimeCount = std::clamp(seconds, 0, MostPlaySeconds);
     const std::string time = Util::TimeToString(_gamePlayTimeCount);
     const bool showsHours = time.size() >= 8;
     _textClock->RefreshTextContent(time);

@@ -5,6 +5,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
@@ -17,7 +18,7 @@ namespace sumlace {
 namespace {
 
 bool IsGuided(const GameLevelInfo& level) {
-    return level.gameMode == GameMode::Tutorial && StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount;
+    return level.gameMode == GameMode::Tutorial && ReadTutorialCompleted() < GameConfig::TutorialLevelCount;
 }
 
 /// A tutorial level that is played after the tutorial looks like any Classic one.

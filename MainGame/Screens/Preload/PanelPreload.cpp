@@ -13,6 +13,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 #include "MainGame/Online/Analytics/GAnalyticKey.h"
@@ -105,7 +106,7 @@ void PanelPreload::FinishPreload() {
     gameManager.Init();
 
     // A tutorial level that can't be loaded must not leave the player looking at the logo.
-    if (StatusUtil::ClassicGameIndex.Get() < GameConfig::TutorialLevelCount && gameManager.OpenGame()) {
+    if (ReadTutorialCompleted() < GameConfig::TutorialLevelCount && gameManager.OpenGame()) {
         Controller().PopAll(false);
     } else {
         Navigation::GoHome(OpenHomeType::Init, Controller());

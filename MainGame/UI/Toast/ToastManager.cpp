@@ -1,13 +1,18 @@
 #include "MainGame/UI/Toast/ToastManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 #include "Host/Layout/Layout.h"
+#include "Host/Runtime/EventBus.h"
 #include "Host/Runtime/Screen.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "Host/Template/Templates.h"
 #include "Host/Tween/Tweens.h"
+#include "MainGame/Core/Base/GEvent.h"
+#include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Language/GLanguageKey.h"
 #include "MainGame/Data/Language/LanguageService.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "MainGame/UI/Toast/ImgToast.h"
@@ -21,6 +26,20 @@ constexpr float FadeSeconds = 2;
 constexpr float Clearance = 32;
 
 }  // namespace
+
+void ToastManager::Init() {
+    host::EventBus::Register<GEvent_Save_Failed>(this, [this](const GEvent_Save_Failed& failure) {
+        if (!IsOutOfRoom(failure.error)) return;
+        // Not inside the write, which may come in the middle of building a screen or of leaving one.
+        Util::Delay(this, 0, [this] { ShowToast(GLanguageKey::toast_save_disk_full); });
+    });
+}
+
+bool ToastManager::IsOutOfRoom(std::error_code error) {
+    const std::error_condition condition = error.default_error_condition();
+    return condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
+           condition == std::error_condition(EDQUOT, std::generic_category());
+}
 
 void ToastManager::ShowToast(std::string_view languageKey) {
     ImgToast& view = View();

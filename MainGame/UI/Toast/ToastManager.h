@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <system_error>
 
 #include "Host/Base/Geometry.h"
 #include "Host/Base/Handle.h"
@@ -13,8 +14,14 @@ class ImgToast;
 /// Shows one short message above the screens, which fades by itself. A new one takes the place of the last.
 class ToastManager : public VelkSingleton<ToastManager> {
 public:
+    /// From then on a save that fails for want of room is told to the player.
+    void Init();
     /// A string that is no language key is shown as it stands.
     void ShowToast(std::string_view languageKey);
+
+    /// Whether a write that failed so leaves no room for the save: the only cause that the player can act on, and
+    /// the one that the text names.
+    static bool IsOutOfRoom(std::error_code error);
 
 private:
     ImgToast& View();

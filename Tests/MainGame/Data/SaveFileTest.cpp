@@ -2,6 +2,8 @@
 #include <cmath>
 #include <csignal>
 #include <random>
+#include <system_error>
+#include <vector>
 
 #include <poll.h>
 #include <sys/resource.h>
@@ -10,6 +12,7 @@
 
 #include "MainGame/Data/Save/SaveFile.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "Tests/Support/FileSizeLimit.h"
 #include "Tests/Support/HostTest.h"
 
 namespace sumlace {
@@ -166,6 +169,32 @@ TEST_F(SaveFileTest, AFullDiskLeavesTheOldFileWhole) {
     Hint.Set(2);
     Restart();
     EXPECT_EQ(Coin.Get(), 6) << "the next write that works catches up";
+}
+
+// A disk that stays full fails every change, and the player should hear of it once, not at each of them.
+TEST_F(SaveFileTest, AFailedWriteIsReportedOnceUntilAWriteWorksAgain) {
+    std::vector<std::error_code> reported;
+    SaveFile save(options.dataFolder / "other.json", [&](std::error_code error) { reported.push_back(error); });
+    save.Set("Coin", 1);
+    {
+        const host::TinyFileSizeLimit full;
+        for (int coins = 2; coins < 28; ++coins) save.Set("Coin", coins);
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], std::errc::file_too_large);
+
+    save.Set("Coin", 28);
+    EXPECT_NE(host::ReadFile(options.dataFolder / "other.json").value_or("").find("28"), std::string::npos);
+    {
+        const host::TinyFileSizeLimit full;
+        save.BeginBatch();
+        save.Set("Coin", 29);
+        save.Set("Hint", 3);
+        save.EndBatch();
+        save.Set("Coin", 30);
+    }
+    EXPECT_EQ(reported.size(), 2u) << "again once a write has worked in between";
+    EXPECT_EQ(TakeLog(host::LogType::Error).size(), 28u);
 }
 
 TEST_F(SaveFileTest, ToolsReachKeysByName) {

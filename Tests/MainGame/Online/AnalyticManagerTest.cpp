@@ -3,6 +3,7 @@
 #include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Online/Analytics/AnalyticManager.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
+#include "Tests/Support/HangGuard.h"
 
 namespace sumlace {
 namespace {
@@ -122,6 +123,8 @@ TEST_F(AnalyticManagerTest, ALadderMilestoneThatASolvedLevelMovesPastIsLoggedOnc
         {GameType::Relax, Most, 0, {}},
         {GameType::Challenge, Most, MaxCompletedCount, {}},
     };
+    // A walk place by place from a damaged count takes minutes, not a failure.
+    const host::HangGuard bound("the ladder milestones from a damaged count", 10);
     for (const auto& [ladder, count, place, milestones] : cases) {
         SCOPED_TRACE(testing::Message() << count << " to " << place);
         StatusUtil::RelaxGameCount.Set(count);

@@ -1,10 +1,17 @@
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
 #include "Host/Controls/ScrollView.h"
 #include "Host/Layout/GridLayoutGroup.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Scene/CanvasGroup.h"
 #include "MainGame/Ads/Policy/AdManager.h"
+#include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Data/Items/CoinService.h"
+#include "MainGame/Data/Language/GLanguageKey.h"
+#include "MainGame/Data/Language/LanguageService.h"
 #include "MainGame/UI/Anim/YAnim.h"
 #include "MainGame/UI/Extension/UIExtension.h"
 #include "MainGame/UI/Frame/SafeAreaAdjust.h"
@@ -170,6 +177,25 @@ TEST_F(WidgetTest, ASecondToastReplacesTheFirstForItsFullTime) {
     EXPECT_EQ(host::Input::HitTest(Middle(*toast.ImgToastBg)), nullptr);
     Advance(0.6);
     EXPECT_FALSE(toast.IsRunning());
+}
+
+// The one text names a full disk, so only a failure for want of room is told; the others stay in the log.
+TEST_F(WidgetTest, ASaveThatFailsForWantOfRoomIsToldAndAnyOtherIsNot) {
+    ToastManager::Instance().Init();
+    const std::pair<int, bool> cases[] = {{ENOSPC, true},  {EDQUOT, true}, {EFBIG, true},
+                                          {EACCES, false}, {EROFS, false}, {EIO, false}};
+    for (const auto& [code, told] : cases) {
+        SCOPED_TRACE(std::strerror(code));
+        host::EventBus::Send(GEvent_Save_Failed{std::error_code(code, std::generic_category())});
+        Advance(0.1);
+        const ImgToast* toast = host::Scene::FindComponent<ImgToast>();
+        EXPECT_EQ(toast && toast->IsRunning(), told);
+        if (told) {
+            EXPECT_EQ(toast->TextContent->GetText(),
+                      LanguageService::Instance().GetText(GLanguageKey::toast_save_disk_full));
+        }
+        Advance(3);
+    }
 }
 
 TEST_F(WidgetTest, TheBannerWritesLargeTotalsInThousands) {

@@ -20,6 +20,10 @@ void GameViewDaily::UseHint() {
     if (_input->BlocksRaycasts()) GameViewBase::UseHint();
 }
 
+bool GameViewDaily::HasHintMove() const {
+    return _input->BlocksRaycasts() && GameViewBase::HasHintMove();
+}
+
 void GameViewDaily::DestroyEvent() {
     GameViewBase::DestroyEvent();
     FailFillInEvent = nullptr;

@@ -16,6 +16,7 @@ public:
     void SetLocked(bool isLocked);
 
     void UseHint() override;
+    bool HasHintMove() const override;
     void OnGameSaveDataEvent() override {}
     void Bind(host::Binder& bind) override;
 

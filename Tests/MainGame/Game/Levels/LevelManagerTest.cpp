@@ -1,4 +1,6 @@
 #include <climits>
+#include <functional>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -312,7 +314,12 @@ TEST_F(LevelManagerTest, ABadSavedBoardIsReportedOnceAndCountsAsNone) {
     StandAt(Relax, 0);
     LevelGameData tooWide = *LoadCurrent();
     tooWide.width = 5000;
-    for (const std::string& text : {std::string("{\"index\":0,"), tooWide.ToJson()}) {
+    LevelGameData solved = *LoadCurrent();
+    for (GridGameData& cell : solved.gridDatas) {
+        cell.isFill = cell.isInteractable;
+        if (cell.isInteractable) cell.fillInLetter = cell.preferData;
+    }
+    for (const std::string& text : {std::string("{\"index\":0,"), tooWide.ToJson(), solved.ToJson()}) {
         StatusUtil::ClassicProcGameData.Set(text);
         Levels().CheckCacheLevelData();
         EXPECT_FALSE(Levels().CheckCacheDataAvailable());
@@ -389,6 +396,55 @@ TEST_F(LevelManagerTest, CountsOutsideTheirRangeAreTakenAtItsEdge) {
     StandAt(Challenge, -5);
     EXPECT_EQ(Levels().GetGameIndexByGameLevel(Hard), 0);
     EXPECT_EQ(Current()->gameLevelIndex, 0);
+
+    // At the top the ladder goes round its last six places, never dealing one level for ever.
+    StandAt(Relax, MaxCompletedCount);
+    std::set<int> dealt;
+    for (int solved = 0; solved < 12; ++solved) {
+        dealt.insert(Current()->gameLevelIndex);
+        Levels().UpdatePlayerPrefs();
+        EXPECT_LE(StatusUtil::RelaxGameCount.Get(), MaxCompletedCount);
+        Levels().CheckCacheLevelData();
+    }
+    EXPECT_EQ(dealt.size(), 6u);
+}
+
+// The tutorial counter edited to what is no count from 0 up: a veteran keeps the ladders and the saved board, and a
+// new player begins the tutorial, which then counts on from its first level.
+TEST_F(LevelManagerTest, ADamagedTutorialCountIsDoneWhereTheSaveShowsLadderProgress) {
+    const auto writes = [](auto value) {
+        return [value] { StatusUtil::Save(StatusUtil::ClassicGameIndex.name, value); };
+    };
+    const std::pair<const char*, std::function<void()>> damaged[] = {
+        {"-1", writes(-1)},
+        {"-100", writes(-100)},
+        {"abc", writes(std::string("abc"))},
+        {"1.5", writes(1.5)},
+        {"null", writes(std::optional<std::string>())},
+        {"99999999999", writes(int64_t{99'999'999'999})},
+    };
+    StandAt(Relax, 7);
+    const std::string board = LoadCurrent()->ToJson();
+    for (const auto& [text, damage] : damaged) {
+        SCOPED_TRACE(text);
+        StatusUtil::RelaxGameCount.Set(7);
+        StatusUtil::ClassicProcGameData.Set(board);
+        damage();
+        Levels().CheckCacheLevelData();
+        EXPECT_EQ(ReadTutorialCompleted(), GameConfig::TutorialLevelCount);
+        EXPECT_EQ(Describe(Current()), "Classic 7 Relax Easy");
+        EXPECT_TRUE(Levels().CheckCacheDataAvailable());
+        EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), board);
+
+        StatusUtil::RelaxGameCount.Set(0);
+        StatusUtil::ClassicProcGameData.Set("");
+        damage();
+        Levels().CheckCacheLevelData();
+        EXPECT_EQ(Describe(Current()), "Tutorial 0 Default Easy");
+        CompleteAndGoOn();
+        EXPECT_EQ(Describe(Current()), "Tutorial 1 Default Easy");
+        EXPECT_EQ(ReadTutorialCompleted(), 1);
+    }
 }
 
 }  // namespace

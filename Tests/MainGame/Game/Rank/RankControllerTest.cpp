@@ -112,6 +112,16 @@ TEST_F(RankControllerTest, PastRankLevelsHaveAllTheirStarsAndFutureOnesNone) {
     EXPECT_EQ(Ranks().GetRankStarsCount(Challenge, 5), 0);
 }
 
+// An edited save may hold any number of stars; a rank shows from none to all of its own.
+TEST_F(RankControllerTest, StarsOutsideTheirRangeAreTakenAtItsEdge) {
+    StatusUtil::CurRelaxRankLevel.Set(3);
+    StatusUtil::CurRelaxRankLevelStarsCount.Set(2147483647);
+    const CellOwlBadgeRankData most = Ranks().GetRankInfo(Relax);
+    EXPECT_EQ(most.YellowStars, most.MaxStars);
+    StatusUtil::CurRelaxRankLevelStarsCount.Set(-2147483648);
+    EXPECT_EQ(Ranks().GetRankInfo(Relax).YellowStars, 0);
+}
+
 TEST_F(RankControllerTest, ATestersRankBeyondTheTableIsHarmless) {
     StatusUtil::CurRelaxRankLevel.Set(50);
     Ranks().CheatUpgrade(Relax);
