@@ -48,4 +48,9 @@ std::string MaskTokens(const std::string& body) {
     return host::DumpJson(*json);
 }
 
+// A server decides how long its reply is, and a line of the log is no place for all of it.
+std::string MaskedStart(const std::string& body) {
+    return Excerpt(MaskTokens(body), body.size());
+}
+
 }  // namespace sumlace
