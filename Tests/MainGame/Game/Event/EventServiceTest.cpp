@@ -200,6 +200,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
         {"cut short", with("more", "").substr(0, 400)},
         {"wrong checksum", host::ReplaceAll(with("Level/b", "whole"), "whole", "wrong")},
         {"escaping", with("Level/../../../escaped", "x")},
+        {"escaping by a long way", with("Level/../../../" + std::string(6000, 'e'), "x")},
         {"no configuration", WriteZip({{"Level/b", "other"}})},
         {"broken configuration", with("Data.txt", "{\"EventName\": ")},
         {"empty configuration", with("Data.txt", "{}")},
@@ -225,6 +226,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
         EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 3);
         EXPECT_EQ(StatusUtil::ListEventInfo.Get(), saved);
         EXPECT_EQ(std::distance(fs::directory_iterator(Folder(5).parent_path()), {}), 1);
+        for (const std::string& line : TakeLog(host::LogType::Warning)) EXPECT_LT(line.size(), 500u) << line;
     }
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event/escaped"));
 }
