@@ -255,6 +255,8 @@ TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
         Server().Fail("/api/user/register", ServerReply::Json({{"token", unsendable}}));
         listEvents();
         EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
+        // As after a register that failed: the list that waited for it goes without a token.
+        EXPECT_EQ(sessionOfLastList(), "");
         Restart();
     }
     listEvents();
