@@ -2,6 +2,7 @@
 #include <set>
 
 #include "Host/Base/Files.h"
+#include "Host/Base/Strings.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Settings.h"
@@ -236,8 +237,10 @@ void EventService::InstallUnpacked(int id, const std::string& unpacked, const Un
     UpdateBadge(id, folder, config.EventStartTime, config.EventEndTime);
 }
 
+// The reason may name a path of the pack, which may be kilobytes long; its start says what went wrong.
 void EventService::RefusePack(int id, const std::string& reason) {
-    host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, reason));
+    constexpr size_t Shown = 200;
+    host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, host::Excerpt(reason, Shown)));
 }
 
 bool EventService::IsFlawless(const EventSectionConfig& config, const std::string& folder) {

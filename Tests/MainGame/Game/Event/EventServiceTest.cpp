@@ -201,6 +201,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
         {"wrong checksum", host::ReplaceAll(with("Level/b", "whole"), "whole", "wrong")},
         {"escaping", with("Level/../../../escaped", "x")},
         {"escaping by a long way", with("Level/../../../" + std::string(6000, 'e'), "x")},
+        {"a path too long to write", with(host::ReplaceAll(std::string(3000, 'd'), "d", "d/") + "x", "x")},
         {"no configuration", WriteZip({{"Level/b", "other"}})},
         {"broken configuration", with("Data.txt", "{\"EventName\": ")},
         {"empty configuration", with("Data.txt", "{}")},
