@@ -92,6 +92,16 @@ std::u32string DecodeUtf8(std::string_view text) {
     return codePoints;
 }
 
+std::string Excerpt(std::string_view text, size_t shown, std::optional<size_t> wholeSize) {
+    // No code point takes more than four bytes.
+    std::u32string start = DecodeUtf8(text.substr(0, 4 * (shown + 1))).substr(0, shown + 1);
+    for (char32_t& c : start) {
+        if (c < U' ' || (c >= 0x7f && c < 0xa0)) c = Replacement;
+    }
+    if (start.size() <= shown) return EncodeUtf8(start);
+    return EncodeUtf8(start.substr(0, shown)) + "… (" + std::to_string(wholeSize.value_or(text.size())) + " bytes)";
+}
+
 std::string EncodeUtf8(std::u32string_view codePoints) {
     constexpr unsigned Lead[] = {0x00, 0xC0, 0xE0, 0xF0};
     std::string text;

@@ -23,6 +23,9 @@ std::string ToHex(std::string_view bytes);
 /// A byte that belongs to no valid sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
+/// Outside text as a line of the log may show it: its first `shown` code points, with each control character and each
+/// byte of no valid sequence as U+FFFD, and when there is more, "…" and the length, the text's unless another is given.
+std::string Excerpt(std::string_view text, size_t shown, std::optional<size_t> wholeSize = std::nullopt);
 
 /// The number that the whole text spells in decimal; nothing when it doesn't or when the number doesn't fit.
 template <class Number>

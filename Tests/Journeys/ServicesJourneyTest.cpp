@@ -29,6 +29,13 @@ void PointEveryRootAtAClosedPort() {
     }
 }
 
+/// A reply far longer than any that the servers send, which would read as a session and a list of events.
+ServerReply AnOverlongReply() {
+    std::string body = R"({"ret":200,"token":"7_x","activities":[0)";
+    while (body.size() < size_t{1} << 20) body += ",0";
+    return {200, body + "]}"};
+}
+
 /// From the home screen through a level to its completion popup.
 void PlayALevel(playtest::Driver& game) {
     game.Until([&] { return game.CanTap("BtnRelax"); }, "BtnRelax");
@@ -52,6 +59,7 @@ TEST(ServicesJourney, NoKindOfServerFaultStopsPlay) {
         {"missing", AnswerEverythingWith({404, "<html>"})},
         {"broken", AnswerEverythingWith({500, R"({"ret":200})"})},
         {"busy", AnswerEverythingWith({503})},
+        {"overlong", AnswerEverythingWith(AnOverlongReply())},
     };
     for (const auto& [name, apply] : cases) {
         SCOPED_TRACE(name);

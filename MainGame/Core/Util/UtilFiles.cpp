@@ -12,8 +12,10 @@ namespace sumlace::Util {
 namespace fs = std::filesystem;
 namespace {
 
+// An entry's name may be as long as 64 KB, and hold anything.
 [[noreturn]] void FailEntry(std::string_view name, std::string_view reason) {
-    throw std::runtime_error(fmt::format("can't extract \"{}\": {}", name, reason));
+    constexpr size_t Shown = 100;
+    throw std::runtime_error(fmt::format("can't extract \"{}\": {}", host::Excerpt(name, Shown), reason));
 }
 
 bool LeavesFolder(const std::string& entryName) {

@@ -98,6 +98,7 @@
     X(bool, IsCurrentEventEntered, false) \
     X(bool, IsOpenFesPanelByNewFes, false) \
     X(std::vector<EventInfo>, ListEventInfo, {}) \
+    X(std::vector<int64_t>, EndedEventIds, {}) \
     X(int, CurEventId, 0) \
     X(bool, IsUnlockEvent, false) \
     X(uint32_t, TutorialEventEndTime, 0) \

@@ -51,17 +51,23 @@ void EventService::ClearEventGameData() {
     StatusUtil::IsOpenFesPanelByNewFes.Set(false);
 }
 
+// Id 0 is an event like any other: a server may well number from 0.
 void EventService::DeleteUnusedFile() {
     const uint32_t now = TimeTool::GetUtcSecond();
     std::vector<EventInfo> kept;
+    std::vector<int64_t> ended = StatusUtil::EndedEventIds.Get();
     for (const EventInfo& event : StatusUtil::ListEventInfo.Get()) {
-        if (event.id != 0 && now > event.EventEndTime) {
+        if (now > event.EventEndTime) {
             DeleteAssetFolder(event.AssetPackagePath);
+            if (std::ranges::find(ended, event.id) == ended.end()) ended.push_back(event.id);
         } else {
             kept.push_back(event);
         }
     }
+    if (kept.size() == StatusUtil::ListEventInfo.Get().size()) return;
+    const StatusUtil::WriteTogether together;
     StatusUtil::ListEventInfo.Set(kept);
+    StatusUtil::EndedEventIds.Set(ended);
 }
 
 int EventService::CurEventId() const {

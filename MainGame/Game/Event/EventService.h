@@ -32,7 +32,8 @@ public:
     void CheckNextAvailableEvent();
     static std::optional<EventInfo> GetAvailableEvent(uint32_t nowUtc, const std::vector<EventInfo>& eventInfos);
     void ClearEventGameData();
-    /// Forgets the events that have ended, and deletes their folders.
+    /// Forgets the events that have ended, and deletes their folders. Their ids are remembered, so that they are not
+    /// fetched again.
     void DeleteUnusedFile();
 
     int CurEventId() const;
@@ -66,8 +67,8 @@ public:
 
     // The packs (EventServicePacks.cpp)
 
-    /// Downloads and installs the enabled events: those kept already, and new ones as long as no more than
-    /// `events.event_limit` are kept.
+    /// Downloads and installs the enabled events: those kept already that are still to run, and new ones as long as
+    /// no more than `events.event_limit` are kept. None that has ended here is fetched again.
     void CheckEvent(const EventUtil::EventList& data);
     void DownloadAssetPackage(const std::string& fileName, const std::string& url, int size,
                               std::function<void(const std::string&)> callback);
@@ -97,6 +98,7 @@ public:
 
 private:
     std::optional<EventInfo> CurEventInfo() const;
+    EventChoice ChoiceOfList() const;
     int GetTotalReward(ItemType type) const;
     /// A pack unpacked aside, with the files of the installed one that it lacks.
     struct UnpackedPack {

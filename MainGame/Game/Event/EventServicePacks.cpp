@@ -2,11 +2,13 @@
 #include <set>
 
 #include "Host/Base/Files.h"
+#include "Host/Base/Strings.h"
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Core/Base/VelkLog.h"
 #include "MainGame/Core/Launch/VelkManager.h"
+#include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
@@ -100,38 +102,36 @@ void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
 void EventService::Init() {
     if (_isDeleteAllEventFile) DeleteAllEvent();
     DeleteScratchFolders();
+    DeleteUnusedFile();
     DeleteUnkeptArchives();
-    EventUtil::RequestEventInfo(VelkManager::Instance(), [this](const auto& events) { CheckEvent(events); });
+    EventUtil::RequestEventInfo(VelkManager::Instance(), ChoiceOfList(),
+                                [this](const auto& events) { CheckEvent(events); });
 }
 
-// Each event taken is a download held in memory, then a folder and an archive kept until the event ends, which its pack
-// may put far off. So a kept event is always updated, but a new one is taken only while there is room for it, and an
-// id listed twice is fetched once.
+// An id listed twice is fetched once.
 void EventService::CheckEvent(const EventUtil::EventList& data) {
-    const std::set<int> kept = KeptIds();
-    const auto limit = static_cast<size_t>(std::max(0, host::Settings::Int("events.event_limit")));
-    size_t room = limit - std::min(limit, kept.size());
-    std::set<int> taken;
-    int leftOut = 0;
+    EventChoice choice = ChoiceOfList();
+    std::set<int64_t> listedEnded;
     for (const auto& event : data) {
-        if (event.enable != 1 || taken.contains(event.id)) continue;
-        const bool isKept = kept.contains(event.id);
-        // The first bound matters only for a saved list that is longer than the limit, as an edited save may be.
-        if (taken.size() >= limit || (!isKept && room == 0)) {
-            ++leftOut;
-            continue;
-        }
-        if (!isKept) --room;
-        taken.insert(event.id);
+        const EventChoice::Verdict verdict = choice.Judge(event.id, event.enable);
+        if (verdict == EventChoice::Verdict::Ended) listedEnded.insert(event.id);
+        if (verdict != EventChoice::Verdict::Fetch) continue;
         DownloadAssetPackage(std::to_string(event.id), event.resource, event.size,
                              [this, id = event.id](const std::string& archive) {
                                  if (!archive.empty()) InstallPack(id, archive);
                              });
     }
-    if (leftOut > 0) {
-        host::Log::Warning(Util::Format("{0} events of the list are not fetched: the device keeps {1} events at most",
-                                        leftOut, limit));
+    choice.LogLeftOut();
+    // An ended id is remembered only while the list names it, which bounds what the save file holds of them.
+    std::vector<int64_t> ended = StatusUtil::EndedEventIds.Get();
+    if (std::erase_if(ended, [&](int64_t id) { return !listedEnded.contains(id); }) > 0) {
+        StatusUtil::EndedEventIds.Set(ended);
     }
+}
+
+EventChoice EventService::ChoiceOfList() const {
+    const auto limit = static_cast<size_t>(std::max(0, host::Settings::Int("events.event_limit")));
+    return {StatusUtil::ListEventInfo.Get(), StatusUtil::EndedEventIds.Get(), TimeTool::GetUtcSecond(), limit};
 }
 
 void EventService::DownloadAssetPackage(const std::string& fileName, const std::string& url, int size,
@@ -237,8 +237,10 @@ void EventService::InstallUnpacked(int id, const std::string& unpacked, const Un
     UpdateBadge(id, folder, config.EventStartTime, config.EventEndTime);
 }
 
+// The reason may name a path of the pack, which may be kilobytes long; its start says what went wrong.
 void EventService::RefusePack(int id, const std::string& reason) {
-    host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, reason));
+    constexpr size_t Shown = 200;
+    host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, host::Excerpt(reason, Shown)));
 }
 
 bool EventService::IsFlawless(const EventSectionConfig& config, const std::string& folder) {

@@ -34,12 +34,18 @@ void RequestEventInfoResponseData::Read(const host::Json& body) {
     const host::Json* list = ArrayMember(body, "activities");
     if (!list) return;
     for (const host::Json& entry : *list) {
-        RequestEventInfoResponseDataInfo& event = activities.emplace_back();
+        // What is no object is no event; read as one, each would be an event of id 0 that nothing fetches.
+        if (!entry.is_object()) continue;
+        RequestEventInfoResponseDataInfo event;
         ReadMember(entry, "name", event.name);
         ReadMember(entry, "resource", event.resource);
         ReadMember(entry, "id", event.id);
         ReadMember(entry, "size", event.size);
         ReadMember(entry, "enable", event.enable);
+        const EventChoice::Verdict verdict = choice.Judge(event.id, event.enable);
+        if (verdict == EventChoice::Verdict::Fetch || verdict == EventChoice::Verdict::Ended) {
+            activities.push_back(std::move(event));
+        }
     }
 }
 
@@ -47,13 +53,17 @@ std::string RequestEventInfoUrl() {
     return GameConfig::MAIN_URL() + "api/activity";
 }
 
-void RequestEventInfo(host::Lifetime owner, std::function<void(const EventList&)> callback) {
+void RequestEventInfo(host::Lifetime owner, EventChoice choice, std::function<void(const EventList&)> callback) {
     const auto onReply = [callback = std::move(callback)](const std::optional<RequestEventInfoResponseData>& reply) {
-        if (reply && reply->result) callback(reply->activities);
+        if (!reply || !reply->result) return;
+        reply->choice.LogLeftOut();
+        callback(reply->activities);
     };
-    auto send = [owner, onReply](const host::HttpFields& headers) {
+    RequestEventInfoResponseData blank;
+    blank.choice = std::move(choice);
+    auto send = [owner, onReply, blank = std::move(blank)](const host::HttpFields& headers) {
         NetworkTool::SendGetRequest<RequestEventInfoResponseData>(RequestEventInfoUrl(), OnMainThread(owner, onReply),
-                                                                  headers);
+                                                                  headers, {}, blank);
     };
     NetInfoService::Instance().GetRequestHeaderAsyn(std::move(owner), std::move(send));
 }

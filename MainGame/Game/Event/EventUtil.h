@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Runtime/Routine.h"
+#include "MainGame/Game/Event/EventChoice.h"
 #include "MainGame/Online/Net/NetworkTool.h"
 
 /// The two requests of the timed events: the list, and a pack. Callbacks run on the main thread.
@@ -24,14 +25,17 @@ using EventList = std::vector<RequestEventInfoResponseDataInfo>;
 
 /// The server's reply to the list request.
 struct RequestEventInfoResponseData : NetworkTool::ResponseData {
+    /// Keeps only the entries that `choice` fetches or knows to have ended, so that what a list holds beyond those
+    /// costs nothing past its reading.
     void Read(const host::Json& body) override;
 
+    EventChoice choice;
     EventList activities;
 };
 
 std::string RequestEventInfoUrl();
-/// Calls back only when the server has answered with a list.
-void RequestEventInfo(host::Lifetime owner, std::function<void(const EventList&)> callback);
+/// Calls back only when the server has answered with a list, which holds only what `choice` lets through.
+void RequestEventInfo(host::Lifetime owner, EventChoice choice, std::function<void(const EventList&)> callback);
 
 /// Calls back with the path of the stored archive, or with "" when it didn't arrive in exactly that size.
 host::Routine DownloadZipFile(std::string url, std::string zipName, int size,

@@ -1,7 +1,5 @@
 #include "MainGame/Online/Net/MaskTokens.h"
 
-#include <fmt/core.h>
-
 #include "Host/Base/Json.h"
 #include "Host/Base/Strings.h"
 
@@ -26,26 +24,22 @@ void MaskValues(host::Json& json) {
     }
 }
 
-// The first code points, each control character and each byte of no valid sequence as U+FFFD, and the whole length.
-std::string Excerpt(const std::string& text, size_t wholeSize) {
-    constexpr size_t Shown = 100;
-    // No code point takes more than four bytes.
-    std::u32string start = host::DecodeUtf8(std::string_view(text).substr(0, 4 * (Shown + 1))).substr(0, Shown + 1);
-    for (char32_t& c : start) {
-        if (c < U' ' || (c >= 0x7f && c < 0xa0)) c = U'\uFFFD';
-    }
-    if (start.size() <= Shown) return host::EncodeUtf8(start);
-    return fmt::format("{}… ({} bytes)", host::EncodeUtf8(start.substr(0, Shown)), wholeSize);
-}
+// What a reply's log line shows of it.
+constexpr size_t Shown = 100;
 
 }  // namespace
 
 std::string MaskTokens(const std::string& body) {
     std::optional<host::Json> json = host::ParseJson(body);
     // In a broken body there is no telling where a token ends, nor whether the rest is text at all.
-    if (!json) return Excerpt(MaskAfter(body, "token"), body.size());
+    if (!json) return host::Excerpt(MaskAfter(body, "token"), Shown, body.size());
     MaskValues(*json);
     return host::DumpJson(*json);
+}
+
+// A server decides how long its reply is, and a line of the log is no place for all of it.
+std::string MaskedStart(const std::string& body) {
+    return host::Excerpt(MaskTokens(body), Shown, body.size());
 }
 
 }  // namespace sumlace

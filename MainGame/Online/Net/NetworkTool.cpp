@@ -35,7 +35,7 @@ bool MeansEmptyObject(const std::string& body) {
 void detail::Send(HttpMethod method, const std::string& url, const PostParam& param, const host::HttpFields& headers,
                   Completion completion) {
     Debug(SendLine(method), url);
-    host::HttpRequest request{.method = method, .url = url, .headers = headers};
+    host::HttpRequest request{.method = method, .url = url, .headers = headers, .maxBodyBytes = MaxReplyBytes};
     if (method == HttpMethod::Post) {
         if (!param.Body()) return Debug("invalid Param,type：", param.UnusableTypeName());
         if (param.IsText()) Debug("Json String：", MaskTokens(param.Body()->bytes));
@@ -55,7 +55,7 @@ bool detail::ReadReply(const host::HttpResponse& response, ResponseData& record)
     }
     try {
         if (response.IsNetworkError()) throw std::runtime_error(response.error);
-        if (host::Log::IsEnabled()) Debug("Request Success：", MaskTokens(response.body));
+        if (host::Log::IsEnabled()) Debug("Request Success：", MaskedStart(response.body));
         record.Read(MeansEmptyObject(response.body) ? host::Json::object() : ReadJsonObject(response.body));
     } catch (const std::exception& error) {
         Debug("Request Failed：", error.what());

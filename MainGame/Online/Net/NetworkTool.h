@@ -10,6 +10,10 @@
 /// they capture values only, and reach the game through host::PostToMainThread.
 namespace sumlace::NetworkTool {
 
+/// The most of a reply to a call that is read: the servers' replies hold a few kilobytes, and what a server sends is
+/// held whole in memory, so a longer one fails the request. Downloads of packs and pictures have limits of their own.
+inline constexpr int64_t MaxReplyBytes = int64_t{64} << 10;
+
 /// Base of every reply record.
 struct ResponseData {
     virtual ~ResponseData() = default;
@@ -38,21 +42,22 @@ bool ReadReply(const host::HttpResponse& response, ResponseData& record);
 
 }  // namespace detail
 
-/// The step that ends every request.
+/// The step that ends every request. The reply is read into a copy of `blank`.
 template <class T>
 void CallBack(const host::HttpResponse& response, const ReplyAction<T>& callBack,
-              const ForbiddenAction& forbiddenCallBack) {
-    std::optional<T> record(std::in_place);
+              const ForbiddenAction& forbiddenCallBack, const T& blank = T()) {
+    std::optional<T> record(blank);
     if (!detail::ReadReply(response, *record)) record.reset();
     if (callBack) callBack(record);
     if (record && record->code == 403 && forbiddenCallBack) forbiddenCallBack();
 }
 
+/// `blank` is the record before the reply is read into it, for a record that decides what of the reply it keeps.
 template <class T>
 void SendGetRequest(const std::string& url, ReplyAction<T> callBack, const host::HttpFields& headers = {},
-                    ForbiddenAction forbiddenCallBack = {}) {
+                    ForbiddenAction forbiddenCallBack = {}, T blank = T()) {
     detail::Send(host::HttpMethod::Get, url, {}, headers,
-                 [=](const auto& response) { CallBack<T>(response, callBack, forbiddenCallBack); });
+                 [=](const auto& response) { CallBack<T>(response, callBack, forbiddenCallBack, blank); });
 }
 
 /// With an unusable `param` nothing is sent and nobody is called.

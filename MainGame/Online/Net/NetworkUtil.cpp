@@ -7,6 +7,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Net/JsonFields.h"
 #include "MainGame/Online/Net/MaskTokens.h"
+#include "MainGame/Online/Net/NetworkTool.h"
 
 namespace sumlace::NetworkUtil {
 namespace {
@@ -31,7 +32,7 @@ std::optional<host::Json> AcceptedBody(const host::HttpResponse& response, const
         Note(response.status == 0 ? "Request Connect Failed:" : "Request Failed:", response.error);
         return std::nullopt;
     }
-    Note("Request Success:", MaskTokens(response.body));
+    if (host::Log::IsEnabled()) Note("Request Success:", MaskedStart(response.body));
     try {
         host::Json body = ReadJsonObject(response.body);
         const ResponseData record = receiver.tryRead(body);
@@ -54,7 +55,12 @@ void Request(const std::shared_ptr<const Attempts>& attempts, int retry) {
 }
 
 void Start(host::HttpMethod method, const RequestSettings& settings, host::HttpBody body, detail::Receiver receiver) {
-    host::HttpRequest request{method, settings.Url, settings.HeaderDic, std::move(body), double(settings.TimeOut)};
+    host::HttpRequest request{.method = method,
+                              .url = settings.Url,
+                              .headers = settings.HeaderDic,
+                              .body = std::move(body),
+                              .timeOutSeconds = double(settings.TimeOut),
+                              .maxBodyBytes = NetworkTool::MaxReplyBytes};
     Request(std::make_shared<Attempts>(Attempts{std::move(request), settings.RetryInterval, std::move(receiver)}),
             settings.Retry);
 }

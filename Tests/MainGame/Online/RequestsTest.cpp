@@ -50,22 +50,68 @@ TEST_F(RequestsTest, NetworkToolTurnsEveryReplyIntoOneOutcome) {
     EXPECT_FALSE(Logged("s3cret"));
 }
 
-// A body that is not JSON may be anything, a megabyte of compressed bytes for one. The log shows how it starts.
-TEST_F(RequestsTest, TheLogShowsOnlyTheStartOfAReplyThatIsNotJson) {
+// A body that is not JSON may be anything, compressed bytes for one, and one that is may be as long as the limit lets
+// it be. The log shows how either starts.
+TEST_F(RequestsTest, TheLogShowsOnlyTheStartOfAReply) {
     std::string binary = "\x1f\x8b\x08";
-    for (int i = 0; std::ssize(binary) < 1 << 20; ++i) binary += char(i * 37);
-    Server().Fail("/any", {200, binary});
-    NetworkTool::SendGetRequest<NetworkTool::ResponseData>(Url("/any"), {});
-    NetworkUtil::SendGetRequest<NetworkUtil::ResponseData>(Url("/any"), {});
-    Settle();
+    for (int i = 0; std::ssize(binary) < NetworkTool::MaxReplyBytes; ++i) binary += char(i * 37);
+    std::string json = R"({"ret":200,"token":"s3cret","list":[0)";
+    while (std::ssize(json) < NetworkTool::MaxReplyBytes - 4) json += ",0";
+    json += "]}";
+    for (const std::string& body : {binary, json}) {
+        SCOPED_TRACE(body.substr(0, 10));
+        Server().Fail("/any", {200, body});
+        NetworkTool::SendGetRequest<NetworkTool::ResponseData>(Url("/any"), {});
+        NetworkUtil::SendGetRequest<NetworkUtil::ResponseData>(Url("/any"), {});
+        Settle();
 
-    const Texts lines = TakeLog(host::LogType::Info);
-    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.ends_with("… (1048576 bytes)"); }), 2);
-    for (const std::string& line : lines) {
-        EXPECT_LT(line.size(), 1000u);
-        EXPECT_TRUE(std::ranges::none_of(line, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7f; }))
-            << testing::PrintToString(line.substr(0, 100));
+        const Texts lines = TakeLog(host::LogType::Info);
+        const std::string length = fmt::format("… ({} bytes)", body.size());
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const auto& line) { return line.ends_with(length); }), 2);
+        for (const std::string& line : lines) {
+            EXPECT_LT(line.size(), 1000u);
+            EXPECT_TRUE(std::ranges::none_of(line, [](char c) {
+                return static_cast<unsigned char>(c) < ' ' || c == 0x7f;
+            })) << testing::PrintToString(line.substr(0, 100));
+            EXPECT_EQ(line.find("s3cret"), std::string::npos);
+        }
     }
+}
+
+// Until it is read, a reply is held whole in memory, where a server could make it take all there is. The pictures are
+// downloads, whose limit is their own.
+TEST_F(RequestsTest, AReplyToACallIsReadNoFurtherThanItsLimit) {
+    const auto reply = [](int64_t size) {
+        std::string body = R"({"id":7,"ret":200,"pad":")";
+        return body + std::string(size - std::ssize(body) - 2, 'a') + R"("})";
+    };
+    const struct {
+        std::string body;
+        std::string outcome;
+    } cases[] = {
+        {reply(NetworkTool::MaxReplyBytes), "7 200"},
+        {reply(NetworkTool::MaxReplyBytes + 1), "nothing nothing"},
+        {reply(31 << 20), "nothing nothing"},
+    };
+    for (const auto& [body, outcome] : cases) {
+        SCOPED_TRACE(body.size());
+        Server().Fail("/any", {200, body});
+        std::string tool = "unanswered";
+        std::string util = "unanswered";
+        NetworkTool::SendGetRequest<NetInfoUtil::GetTokenResponseData>(
+            Url("/any"), [&](const auto& record) { tool = record ? std::to_string(record->id) : "nothing"; });
+        NetworkUtil::SendGetRequest<NetworkUtil::ResponseData>(
+            Url("/any"), [&](const auto& record) { util = record ? std::to_string(record->ret) : "nothing"; });
+        Settle();
+        EXPECT_EQ(tool + " " + util, outcome);
+    }
+    EXPECT_TRUE(Logged("Request Failed：The reply is too large"));
+
+    Server().Fail("/picture", {200, std::string(1 << 20, 'p')});
+    size_t pictureBytes = 0;
+    NetworkUtil::SendGetImageRequest(Url("/picture"), [&](const auto& bytes) { pictureBytes = bytes->size(); });
+    Settle();
+    EXPECT_EQ(pictureBytes, size_t{1} << 20);
 }
 
 // The status that a chain of redirects ended on is not why it ended there.
@@ -209,6 +255,8 @@ TEST_F(RequestsTest, ATokenThatCannotTravelInAHeaderIsNoSession) {
         Server().Fail("/api/user/register", ServerReply::Json({{"token", unsendable}}));
         listEvents();
         EXPECT_EQ(StatusUtil::AccountToken.Get(), "");
+        // As after a register that failed: the list that waited for it goes without a token.
+        EXPECT_EQ(sessionOfLastList(), "");
         Restart();
     }
     listEvents();

@@ -200,6 +200,8 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
         {"cut short", with("more", "").substr(0, 400)},
         {"wrong checksum", host::ReplaceAll(with("Level/b", "whole"), "whole", "wrong")},
         {"escaping", with("Level/../../../escaped", "x")},
+        {"escaping by a long way", with("Level/../../../" + std::string(6000, 'e'), "x")},
+        {"a path too long to write", with(host::ReplaceAll(std::string(3000, 'd'), "d", "d/") + "x", "x")},
         {"no configuration", WriteZip({{"Level/b", "other"}})},
         {"broken configuration", with("Data.txt", "{\"EventName\": ")},
         {"empty configuration", with("Data.txt", "{}")},
@@ -225,6 +227,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
         EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 3);
         EXPECT_EQ(StatusUtil::ListEventInfo.Get(), saved);
         EXPECT_EQ(std::distance(fs::directory_iterator(Folder(5).parent_path()), {}), 1);
+        for (const std::string& line : TakeLog(host::LogType::Warning)) EXPECT_LT(line.size(), 500u) << line;
     }
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event/escaped"));
 }
@@ -303,8 +306,79 @@ TEST_F(EventServiceTest, NoMoreEventsThanTheLimitAreFetchedOrKeptButKeptOnesAreS
     EXPECT_EQ(SortedSavedIds(), (std::vector{1, 5, 6}));
 
     // An edited save may hold more than the limit; no more are fetched even then.
-    StatusUtil::ListEventInfo.Set({{.id = 1}, {.id = 5}, {.id = 6}, {.id = 8}});
+    const auto running = [](int id) { return EventInfo{.id = id, .EventEndTime = Noon + 3000}; };
+    StatusUtil::ListEventInfo.Set({running(1), running(5), running(6), running(8)});
     EXPECT_EQ(PublishAll({8, 6, 5, 1}, WriteZip(Pack())), 3u);
+}
+
+// A list may hold anything, and as many entries as its length lets it. What is no event, and the events that the device
+// would not fetch, cost nothing once it has been read.
+TEST_F(EventServiceTest, AListKeepsOnlyTheEventsThatTheDeviceMayFetch) {
+    const Json list = *host::ParseJson(R"({"activities": [0, {}, "x", [1], null, {"id": 1, "enable": 0},
+        {"id": 5, "enable": 1}, {"id": 6, "enable": 1}, {"id": 3, "enable": 1}, {"id": 4, "enable": 1},
+        {"id": 9, "enable": 1}, {"id": 5, "enable": 1}]})");
+    const auto keptIds = [&](EventChoice choice) {
+        EventUtil::RequestEventInfoResponseData reply;
+        reply.choice = std::move(choice);
+        reply.Read(list);
+        std::vector<int> ids;
+        for (const auto& event : reply.activities) ids.push_back(event.id);
+        return ids;
+    };
+    // 3 is kept and still to run, 4 is kept and has ended, 9 ended and was swept; room is left for one new event.
+    const std::vector<EventInfo> saved = {{.id = 3, .EventEndTime = Noon + 1000}, {.id = 4, .EventEndTime = Noon - 1}};
+    EXPECT_EQ(keptIds(EventChoice(saved, {9}, Noon, 2)), (std::vector{5, 3, 4, 9}));
+    EXPECT_EQ(keptIds(EventChoice()), std::vector<int>{});
+}
+
+// Ended events listed ahead of a running one used to fill the room for good, as every start fetched them again.
+TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoesAtTheNextStart) {
+    const std::string ended = WriteZip(Pack({{"EventStartTime", Noon - 2000}, {"EventEndTime", Noon - 1}}));
+    const std::string running = WriteZip(Pack());
+    // Gives the number of packs fetched.
+    const auto start = [&](const std::vector<int>& ids, uint32_t now = Noon) {
+        Restart();
+        host::Settings::Override("events.event_limit", 3);
+        host::Time::SetUnixTime(now + 0.5);
+        Json entries = Json::array();
+        for (const int id : ids) {
+            const std::string path = fmt::format("/pack/{}", id);
+            const std::string& zip = id == 7 ? running : ended;
+            entries.push_back({{"id", id}, {"resource", Url(path)}, {"size", zip.size()}, {"enable", 1}});
+            Server().Fail(path, {200, zip});
+        }
+        Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", entries}}));
+        const size_t before = Requests("/pack/").size();
+        Service().Init();
+        Settle();
+        Service().CheckAvailableEvent();
+        return Requests("/pack/").size() - before;
+    };
+    const auto endedIds = [] {
+        std::vector<int64_t> ids = StatusUtil::EndedEventIds.Get();
+        std::ranges::sort(ids);
+        return ids;
+    };
+
+    // Until its pack has come, nobody knows that an event has ended.
+    EXPECT_EQ(start({0, 1, 2, 7}), 3u);
+    EXPECT_EQ(SortedSavedIds(), (std::vector{0, 1, 2}));
+
+    EXPECT_EQ(start({0, 1, 2, 7}), 1u);
+    EXPECT_EQ(SavedIds(), std::vector{7});
+    EXPECT_EQ(AssetFolders(), Texts{"7"});
+    EXPECT_EQ(Service().CurEventId(), 7);
+    EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 1, 2}));
+
+    // What is remembered of them goes with their place in the list.
+    EXPECT_EQ(start({0, 2, 7}), 1u);
+    EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 2}));
+
+    // The current event goes too once it has ended, and is fetched no more.
+    EXPECT_EQ(start({0, 2, 7}, Noon + 1001), 0u);
+    EXPECT_EQ(SavedIds(), std::vector<int>{});
+    EXPECT_EQ(AssetFolders(), Texts{});
+    EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 2, 7}));
 }
 
 // An archive serves only the event that it was unpacked into; what isn't kept would pile up with every new id.
