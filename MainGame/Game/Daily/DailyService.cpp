@@ -10,6 +10,14 @@
 
 namespace sumlace {
 
+// A finished day goes into the save file first and into the calendar after it, another file. A kill in between
+// leaves the day paid but open, and here it is recorded. Kept until now, the day costs the finish no write.
+void DailyService::Init() {
+    if (StatusUtil::DailyChallengeDateToRecord.Get().empty()) return;
+    RecordPaidDay();
+    StatusUtil::DailyChallengeDateToRecord.Set("");
+}
+
 void DailyService::SetDailyDateComplete(DateTime completeDate) {
     const int year = completeDate.Year(), month = completeDate.Month(), day = completeDate.Day();
     if (std::ranges::count(GetCompleteDaysList(year, month), day) > 0) return;
@@ -25,6 +33,12 @@ void DailyService::SetDailyDateComplete(DateTime completeDate) {
         SqliteService::Instance().InsertData(newRow);
     }
     TrophyService::Instance().CheckGetTrophy(year, month);
+}
+
+// A recorded day is left as it is, so this may run again. A day that isn't one is dropped.
+void DailyService::RecordPaidDay() {
+    const std::optional<DateTime> day = DateTime::Parse(StatusUtil::DailyChallengeDateToRecord.Get());
+    if (day) SetDailyDateComplete(*day);
 }
 
 std::vector<int> DailyService::GetCompleteDaysList(int year, int month) const {
