@@ -11,7 +11,8 @@
 namespace sumlace {
 
 // A finished day goes into the save file first and into the calendar after it, another file. A kill in between
-// leaves the day paid but open, and here it is recorded. Kept until now, the day costs the finish no write.
+// leaves the day paid but open, and here it is recorded. It is forgotten here and not at the finish, which spares the
+// finish a second write of the save file.
 void DailyService::Init() {
     if (StatusUtil::DailyChallengeDateToRecord.Get().empty()) return;
     RecordPaidDay();
