@@ -467,6 +467,8 @@ TEST_F(GameFlow, FinishingADailyOrEventLevelKeepsTheHalfSolvedClassicBoard) {
 // the game then. Each row solves the same level on a new data folder, the last tile by a hint, and starts the game
 // again on a copy of the folder as the row left it, as a kill would. The first row lets the celebration play out; every
 // other row must leave just what it left, and nothing may be paid again. A Relax solve brings a star that is due.
+// The Daily's calendar is another file, written after the save file: a kill between them leaves a copy whose database
+// is as it was before the last tile. A day that is done is not dealt again.
 TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) {
     namespace fs = std::filesystem;
     using Saved = std::map<std::string, host::Json>;
@@ -500,13 +502,18 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
             std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15);
         return values;
     };
-    const std::pair<const char*, std::function<void(bool)>> ways[] = {
+    const struct {
+        const char* name;
+        std::function<void(bool)> end;
+        bool databaseBefore = false;
+    } ways[] = {
         {"the celebration played out",
          [&](bool isDaily) {
              game.Until(isDaily ? "PanelPopDailyComplete" : "PanelPopGameComplete");
              game.Wait(8);
          }},
         {"a copy of the data folder", [](bool) {}},
+        {"a copy of the data folder, its database before the last tile", [](bool) {}, /*databaseBefore=*/true},
         {"Back", [&](bool isDaily) { game.Tap(isDaily ? "BtnDailyBack" : "BtnClassicBack"); }},
         {"the app's pause", [&](bool) { game.Act([&] { game.Runtime().SetPaused(true); }); }},
         {"quit", [&](bool) { game.Quit(); }},
@@ -514,9 +521,9 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
 
     for (const bool isDaily : {false, true}) {
         std::optional<Saved> whole;
-        for (const auto& [way, end] : ways) {
+        for (const auto& [way, end, databaseBefore] : ways) {
             SCOPED_TRACE(std::string(isDaily ? "Daily, " : "Relax, ") + way);
-            host::TemporaryFolder played, copy;
+            host::TemporaryFolder played, copy, earlier;
             game.LaunchOptions().dataFolder = played.Path();
             game.Quit();
             StatusUtil::ShowDailyModeGuide.Set(true);
@@ -526,11 +533,17 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
             isDaily ? game.Act([] { GameManager::Instance().OpenDailyGame(20250615); }) : Enter("BtnRelax");
             playtest::WaitForTiles(game);
             while (std::ssize(Grid().GetAllInteractiveGrid()) - FilledCount() > 1) PlaceOneAnswer();
+            const fs::path database = fs::relative(GameConfig::DBPath(), played.Path()) / GameConfig::SqliteDataName;
+            if (databaseBefore) fs::copy_file(played.Path() / database, earlier.Path() / "database");
             game.Tap("BtnHint");
             ASSERT_EQ(Status(), GameStatus::Finish);
 
             end(isDaily);
             fs::copy(played.Path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            if (databaseBefore) {
+                fs::copy_file(earlier.Path() / "database", copy.Path() / database,
+                              fs::copy_options::overwrite_existing);
+            }
             game.LaunchOptions().dataFolder = copy.Path();
             game.Quit();
             game.Start();
@@ -549,6 +562,10 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
             if (!isDaily) {
                 Enter("BtnRelax");
                 EXPECT_EQ(FilledCount(), 0) << "the next level";
+            } else {
+                game.Tap("BtnDailyEntrance");
+                game.Wait(1);
+                EXPECT_TRUE(game.Has("PanelDailyLevel")) << "the calendar, not the day again";
             }
             EXPECT_EQ(StatusUtil::PlayerExp.Get(), whole->at("PlayerExp").get<int>()) << "paid once";
             game.Quit();

@@ -79,6 +79,8 @@
     X(int, ClassicGameHellAverageCount, 0) \
     /* The Daily challenge */ \
     X(std::string, LastDailyChallengeDate, "") \
+    /* A day paid in the save file that the calendar in the database may not hold yet ("" for none) */ \
+    X(std::string, DailyChallengeDateToRecord, "") \
     X(bool, ShowDailyModeGuide, false) \
     /* The wallet */ \
     X(int, Coin, 0) \

@@ -11,6 +11,15 @@
 
 namespace sumlace {
 
+// A finished day goes into the save file first and into the calendar after it, another file. A kill in between
+// leaves the day paid but open, and here it is recorded. It is forgotten here and not at the finish, which spares the
+// finish a second write of the save file.
+void DailyService::Init() {
+    if (StatusUtil::DailyChallengeDateToRecord.Get().empty()) return;
+    RecordPaidDay();
+    StatusUtil::DailyChallengeDateToRecord.Set("");
+}
+
 void DailyService::SetDailyDateComplete(DateTime completeDate) {
     const int year = completeDate.Year(), month = completeDate.Month(), day = completeDate.Day();
     if (std::ranges::count(GetCompleteDaysList(year, month), day) > 0) return;
@@ -26,6 +35,12 @@ void DailyService::SetDailyDateComplete(DateTime completeDate) {
         SqliteService::Instance().InsertData(newRow);
     }
     TrophyService::Instance().CheckGetTrophy(year, month);
+}
+
+// A recorded day is left as it is, so this may run again. A day that isn't one is dropped.
+void DailyService::RecordPaidDay() {
+    const std::optional<DateTime> day = DateTime::Parse(StatusUtil::DailyChallengeDateToRecord.Get());
+    if (day) SetDailyDateComplete(*day);
 }
 
 std::vector<int> DailyService::GetCompleteDaysList(int year, int month) const {

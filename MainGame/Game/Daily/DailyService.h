@@ -11,10 +11,13 @@ namespace sumlace {
 /// The record of the days whose Daily challenge was completed.
 class DailyService : public VelkSingleton<DailyService> {
 public:
-    void Init() {}
+    /// Records a day that the save file has paid for but the calendar may lack, and forgets it.
+    void Init();
 
     /// Records the day, and awards the month's trophy if it was the last one open.
     void SetDailyDateComplete(DateTime completeDate);
+    /// Records the day that the save file has paid for last (LevelManager::ForceUpdateDailyPlayerPrefs).
+    void RecordPaidDay();
     /// In the order of completion. Only days that exist, each of them once.
     std::vector<int> GetCompleteDaysList(int year, int month) const;
     std::optional<DailyData> GetDailyInfoDataByYear(int year) const;

@@ -12,6 +12,7 @@
 #include "MainGame/Data/Language/GLanguageKey.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Board/GameViewBase.h"
+#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/CompletionPopup.h"
@@ -209,10 +210,12 @@ void GameManager::OnGameFinish() {
         _gameStatus = GameStatus::Finish;
         if (_gameLevelInfo->gameMode == GameMode::Event) PayEventReward();
         CountSolvedLevel();
+        if (_gameLevelInfo->gameMode == GameMode::Daily) LevelManager::Instance().ForceUpdateDailyPlayerPrefs();
     }
     // The calendar is in the database, another file, and follows the save file: were the order the other way round,
-    // a kill in between would leave a day ticked whose rewards could never be earned again.
-    if (_gameLevelInfo->gameMode == GameMode::Daily) LevelManager::Instance().ForceUpdateDailyPlayerPrefs();
+    // a kill in between would leave a day ticked whose rewards could never be earned again. This way round the save
+    // file holds the day as owed, and the next start records it.
+    if (_gameLevelInfo->gameMode == GameMode::Daily) DailyService::Instance().RecordPaidDay();
     CoinService::Instance().RefreshCoin(/*animation=*/false);
 }
 

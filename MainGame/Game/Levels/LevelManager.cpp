@@ -8,7 +8,6 @@
 #include "MainGame/Core/Launch/LaunchManager.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
-#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
@@ -131,9 +130,9 @@ int LevelManager::GetGameIndexBeforeLastCompletion(GameType gameType) const {
 }
 
 void LevelManager::ForceUpdateDailyPlayerPrefs() {
-    const int date = _currentGameLevelInfo->gameLevelIndex;
-    StatusUtil::LastDailyChallengeDate.Set(Util::DailyIntToString(date));
-    DailyService::Instance().SetDailyDateComplete(Util::DailyIntToDate(date));
+    const std::string date = Util::DailyIntToString(_currentGameLevelInfo->gameLevelIndex);
+    StatusUtil::LastDailyChallengeDate.Set(date);
+    StatusUtil::DailyChallengeDateToRecord.Set(date);
 }
 
 int LevelManager::GetGameIndexByGameType(GameType gameType) const {

@@ -46,7 +46,8 @@ public:
     /// The levels completed on a ladder before the last level was counted; the count itself while none was. A chosen
     /// difficulty can carry a ladder several places on, so this tells which counts the last level passed.
     int GetGameIndexBeforeLastCompletion(GameType gameType) const;
-    /// Records the day of the current Daily level as done.
+    /// Records the day of the current Daily level as done in the save file, and as owed to the calendar, which
+    /// DailyService::RecordPaidDay then brings up to date.
     void ForceUpdateDailyPlayerPrefs();
 
     /// The levels completed on a ladder, which is the number of its next game.

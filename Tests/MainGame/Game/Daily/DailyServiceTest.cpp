@@ -1,3 +1,4 @@
+#include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Daily/TrophyService.h"
 #include "Tests/MainGame/CoreTest.h"
@@ -59,6 +60,20 @@ TEST_F(DailyServiceTest, ADamagedEntryLosesOnlyItselfAndCountsForNoTrophy) {
     EXPECT_EQ(Trophies(), Numbers());
     Complete(2025, 2, 2, 2);
     EXPECT_EQ(Trophies(), Numbers{202502});
+}
+
+// The save file is written before the calendar, so a kill between them leaves the day owed there. A hand-edited value
+// that is no day records nothing, and is forgotten like a day.
+TEST_F(DailyServiceTest, ADayThatTheSaveFileOwesIsRecordedOnceAtTheNextStart) {
+    Daily().SetDailyDateComplete({2025, 6, 14});
+    for (const char* owed : {"2025-06-14", "2025-06-31", "abc", "2025-06-15", "2025-06-15"}) {
+        SCOPED_TRACE(owed);
+        StatusUtil::DailyChallengeDateToRecord.Set(owed);
+        Restart();
+        Daily().Init();
+        EXPECT_EQ(StatusUtil::DailyChallengeDateToRecord.Get(), "");
+    }
+    EXPECT_EQ(Daily().GetDailyInfoDataByYear(2025)->CompletedDays, "6,14;6,15;");
 }
 
 TEST_F(DailyServiceTest, TheDrawingOfAMonthServesEveryYear) {
