@@ -40,6 +40,7 @@ private:
     void PointAt(host::Vec2 handPosition);
     void BlinkFirstCell();
     void PlayDragLoop();
+    host::SceneObject& MakeCarriedTile();
     void PointAtLevelButton();
 
     // In the space of the guide layer.
@@ -50,6 +51,8 @@ private:
     bool _initPosition = false;
     host::Timer _measureDelay;
     host::Tween _handSequence;
+    /// A likeness of the tile that the hand drags, which the real one stays behind.
+    host::Handle<host::SceneObject> _carriedTile;
     host::Tween _blink;
 
     host::Handle<TextCommon> _textTutorialGuide;
