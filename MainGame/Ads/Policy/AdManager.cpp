@@ -153,7 +153,6 @@ void AdManager::HideBanner() {
     Handler().HideAd(AdType::Banner::Default);
 }
 
-// The preload screen has no space for the banner, and shows it when it closes.
 std::optional<host::Rect> AdManager::BannerArea() const {
     const std::optional<AdPosition> position = Handler().ShownBannerPosition(AdType::Banner::Default);
     if (!position) return std::nullopt;
@@ -164,6 +163,7 @@ std::optional<host::Rect> AdManager::BannerArea() const {
     return atTop ? host::Rect{{0, screen.y - height}, screen} : host::Rect{{0, 0}, {screen.x, height}};
 }
 
+// The preload screen has no space for the banner, and shows it when it closes.
 void AdManager::BannerLoadedSuccessCallBack(Id) {
     if (!UIKit::Table().Find({.GameObjName = "PanelPreload"})) ShowBanner();
 }

@@ -23,7 +23,7 @@ struct PanelPopCommonData : UIPanelData {
     host::Sprite ContentSprite;
     host::Color ContentSpriteColor{1, 1, 1, 1};
     std::string ContentLocalizationText;
-    /// Fill the content's "{0}", "{1}"... in their order.
+    /// What goes into the content's "{0}", "{1}"..., in order.
     std::vector<std::string> ContentArguments;
     host::Alignment ContentAnchor = host::Alignment::MiddleCenter;
     std::string SureLocalizationText;

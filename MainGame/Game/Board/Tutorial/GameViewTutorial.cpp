@@ -176,6 +176,7 @@ void GameViewTutorial::BlinkFirstCell() {
 void GameViewTutorial::PlayDragLoop() {
     host::Image& hand = *_imgTutorialHand;
     PointAt(_firstLetterPosition + HandFromTile);
+    if (!LetterView().GetFirstLetterGrid()) return;
     hand.SetAlpha(0);
     host::SceneObject& tile = MakeCarriedTile();
     auto& tileAlpha = tile.GetOrAdd<host::CanvasGroup>();

@@ -51,7 +51,7 @@ private:
     bool _initPosition = false;
     host::Timer _measureDelay;
     host::Tween _handSequence;
-    /// A likeness of the tile that the hand drags, which the real one stays behind.
+    /// A likeness of the tile that the hand drags; the tile itself stays in the tray for the player.
     host::Handle<host::SceneObject> _carriedTile;
     host::Tween _blink;
 
