@@ -132,6 +132,23 @@ TEST_F(Tutorial, TheHandCarriesTheTileThatTheStepWantsIntoItsCell) {
     EXPECT_LT(distance(handFromTile[0], host::Vec2{handSize.x / 2, -handSize.y / 2}), 40) << "the fingertip is on it";
 }
 
+// The other tile can't be dragged first, and the hand at once shows again which one can.
+TEST_F(Tutorial, DraggingTheOtherTileFirstStartsTheHandOverFromTheTileToDrag) {
+    StatusUtil::ClassicGameIndex.Set(1);
+    game.Start();
+    WaitForGuide();
+    const host::Vec2 tile = game.PointOf("tile:0");
+    const auto carriedFromTile = [&] {
+        const host::Vec2 at = game.Find("TutorialCarriedTile").ScreenRect().Center();
+        return std::hypot(at.x - tile.x, at.y - tile.y);
+    };
+    game.Until([&] { return carriedFromTile() > 20; }, "the hand on its way");
+    game.Drag("tile:1", "cell:4,4");
+    EXPECT_EQ(Tray(), "3 5");
+    EXPECT_LT(carriedFromTile(), 1);
+    EXPECT_EQ(game.TextOf("TextTutorialGuide"), "You can also drag a number onto a cell.");
+}
+
 // A beginner who overshoots the cell that the hand points at still drops the tile there.
 TEST_F(Tutorial, TheDraggedTileKeepsTheCellOfThreeAsItsTargetUntilItIsOutOfReach) {
     StatusUtil::ClassicGameIndex.Set(1);

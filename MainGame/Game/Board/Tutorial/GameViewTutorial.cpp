@@ -68,6 +68,10 @@ void GameViewTutorial::FinishStep(GameViewBase& view, TutorialStatus status) {
     dynamic_cast<GameViewTutorial&>(view).TutorialStatusFinishEvent(status);
 }
 
+void GameViewTutorial::ShowStepAgain(GameViewBase& view) {
+    dynamic_cast<GameViewTutorial&>(view).ShowStep(StatusOf(view));
+}
+
 void GameViewTutorial::Bind(host::Binder& bind) {
     GameViewBase::Bind(bind);
     bind("TextTutorialGuide", _textTutorialGuide);

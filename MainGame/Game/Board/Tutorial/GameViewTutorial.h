@@ -15,6 +15,8 @@ public:
     static TutorialStatus StatusOf(const GameViewBase& view);
     /// Reports that the player has done what the step asks.
     static void FinishStep(GameViewBase& view, TutorialStatus status);
+    /// Shows the step's guide again from its start, for a player who tried something else.
+    static void ShowStepAgain(GameViewBase& view);
 
     /// The first step of a level shows a moment later, when the board is in its place.
     void ChangeTutorialStatus(TutorialStatus status);
