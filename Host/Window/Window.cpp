@@ -1,6 +1,7 @@
 #include "Host/Window/Window.h"
 
 #include <chrono>
+#include <utility>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -135,7 +136,7 @@ private:
     /// Sleeps until a frame is due. Returns false when the app is to end instead.
     bool WaitForWork(const Runtime& runtime) {
         for (;;) {
-            const bool urgent = !_events.empty() || (_redraw && !_minimized);
+            const bool urgent = !_events.empty() || (_redraw && !_away);
             const Seconds idle = urgent ? Seconds{} : Seconds(runtime.SecondsUntilNextFrame().value_or(1e9));
             const Seconds wait = std::min(std::max<Seconds>(idle, _nextFrame - SteadyClock::now()), LongestSleep);
 
@@ -181,7 +182,7 @@ private:
         _events.clear();
         ApplyDisplayOptions();
         _redraw = Frame::TakeRedraw() || _redraw;
-        if (_redraw && !_minimized) Draw();
+        if (_redraw && !_away) Draw();
     }
 
     void OnWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
@@ -190,14 +191,16 @@ private:
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 _focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 return runtime.SetFocus(_focused);
-            case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN:
-                _minimized = event.event == SDL_WINDOWEVENT_MINIMIZED;
-                return runtime.SetPaused(_minimized);
-            default: return;
+            default: return SetAway(runtime);
         }
+    }
+
+    // A window manager may maximise a minimised window without mapping it, and minimising a maximised one brings a
+    // maximise between two minimises: no event tells by itself whether the window can be seen, so its flags, which
+    // SDL has brought up to date by the time the events are handled, decide.
+    void SetAway(Runtime& runtime) {
+        const bool away = (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        if (std::exchange(_away, away) != away) runtime.SetPaused(away);
     }
 
     void ApplyDisplayOptions() {
@@ -230,7 +233,7 @@ private:
     std::vector<SDL_Event> _events;
     SteadyClock::time_point _nextFrame;
     bool _redraw = true;
-    bool _minimized = false;
+    bool _away = false;
     bool _focused = true;
     bool _verticalSync = false;
 };

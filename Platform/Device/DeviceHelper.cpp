@@ -81,7 +81,8 @@ void DefineOtherApps(host::JavaObject& helper, std::function<std::string()> stor
         .Define("launchAppDetail", [openStore](const std::string&) { openStore(); })
         .Define("PickFromGallery", [] {
             host::AppStatic<Gallery>().Pick(
-                [](const std::string& path) { host::Java::SendMessage("VelkManager", "SelectImage", path); });
+                [](const std::string& path) { host::Java::SendMessage("VelkManager", "SelectImage", path); },
+                [] { host::Java::SendMessage("VelkManager", "SelectImageUnavailable", ""); });
         });
 }
 

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void Gallery::Pick(const std::function<void(const std::string&)>& onPicked) {
+void Gallery::Pick(const std::function<void(const std::string&)>& onPicked, const std::function<void()>& onNoChooser) {
     if (host::Time::IsVirtual()) {
         if (!scriptedPicture.empty()) onPicked(scriptedPicture);
         return;
@@ -22,7 +22,9 @@ void Gallery::Pick(const std::function<void(const std::string&)>& onPicked) {
     const std::string pictures = "*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG";
     _isChooserOpen = host::StartProcess({"zenity", "--file-selection", "--file-filter=" + pictures}, this, onExit) ||
                      host::StartProcess({"kdialog", "--getopenfilename", ".", pictures}, this, onExit);
-    if (!_isChooserOpen) host::Log::Error("Picking a picture needs zenity or kdialog, and neither is installed");
+    if (_isChooserOpen) return;
+    host::Log::Error("Picking a picture needs zenity or kdialog, and neither is installed");
+    onNoChooser();
 }
 
 }  // namespace platform

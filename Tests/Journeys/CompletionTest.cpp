@@ -436,6 +436,7 @@ TEST_F(Completion, AChoiceThatWouldLoseABoardWithTilesIsAskedFirst) {
     using enum GameLevel;
     const std::string startOver = "Start this level over?";
     const std::string leave = "Leave this level? Your progress on it will be lost.";
+    const std::string loseLevel61 = "Your progress on Level 61 will be lost. Continue?";
     struct Case {
         std::string what;
         std::function<void()> setUp;
@@ -461,9 +462,9 @@ TEST_F(Completion, AChoiceThatWouldLoseABoardWithTilesIsAskedFirst) {
          },
          Hell, leave, GameType::Challenge, "Level 6"},
         {"a board left on the way, for another level", [&] { LeaveRelaxLevel61WithTwoTilesForChallenge(); }, Normal,
-         leave, GameType::Relax, "Level 63"},
+         loseLevel61, GameType::Relax, "Level 63"},
         {"a board left on the way, by starting over the one on screen",
-         [&] { LeaveRelaxLevel61WithTwoTilesForChallenge(); }, Hard, leave, GameType::Challenge, "Level 29"},
+         [&] { LeaveRelaxLevel61WithTwoTilesForChallenge(); }, Hard, loseLevel61, GameType::Challenge, "Level 29"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Data/Theme/ThemeService.h"
 #include "MainGame/UI/UI.h"
 #include "Platform/Device/DeviceHelper.h"
 #include "Platform/Server/BoundedFolder.h"
@@ -343,6 +344,39 @@ TEST_F(FeedbackJourneyTest, ThePhotoPermissionIsAskedOnceAndAfterThatLeftToTheSy
     game.Wait(0.5);
     game.Tap("AddCellBtn");
     EXPECT_EQ(calls, (Strings{"RequestReadPermission", "PickFromGallery", "ShowOption", "PickFromGallery"}));
+}
+
+TEST_F(FeedbackJourneyTest, WhereNoPictureCanBePickedThePlayerIsTold) {
+    OpenForm();
+    host::JavaObject& helper = *host::Java::FindClass("com.plixar.velksdk.ArdoHelper")->Get<host::JavaRef>("instance");
+    helper = host::JavaObject(helper.ClassName());
+    helper.Define("HaveReadPermission", [] { return true; });
+    // What the helper answers where it can start no file chooser.
+    helper.Define("PickFromGallery", [] { host::Java::SendMessage("VelkManager", "SelectImageUnavailable", ""); });
+
+    game.Tap("AddCellBtn");
+    game.Wait(0.5);
+    ExpectToast(GLanguageKey::toast_feedback_no_picker);
+    EXPECT_EQ(game.TextOf("TextFeedbackImgCount"), "0/3");
+}
+
+// The placeholder's grey is for the hint alone; what the player wrote reads as any other text.
+TEST_F(FeedbackJourneyTest, TypedTextIsInTheColourOfTextAndNotOfThePlaceholder) {
+    for (const ThemeType theme : {ThemeType::ThemeWhite, ThemeType::ThemeDark}) {
+        SCOPED_TRACE(host::EnumName(theme));
+        StatusUtil::ThemeSelect.Set(static_cast<int>(theme));
+        OpenForm();
+        const host::Color text = UIConfig::ColorOf(ThemeService::Instance().GetThemeColor(ColorType::ItemMainDark));
+        for (const std::string field : {"InputContent", "InputEmail"}) {
+            SCOPED_TRACE(field);
+            const host::Color placeholder = game.Find(field + "/Placeholder").Get<TextCommon>()->GetColor();
+            Write(field, Email);
+            const host::Color typed = game.Find(field + "/Text").Get<TextCommon>()->GetColor();
+            EXPECT_EQ(typed, text);
+            EXPECT_NE(typed, placeholder);
+        }
+        game.Quit();
+    }
 }
 
 class RateJourneyTest : public FeedbackJourneyTest {

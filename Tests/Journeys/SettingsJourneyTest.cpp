@@ -126,22 +126,25 @@ TEST_F(SettingsJourneyTest, TheCoinBannerShowsOverTheSettingsButNotOverWhatTheyO
 }
 
 // The screen beneath still shows through the dim, and the banner must not sit on its buttons, its logo or anything
-// else that it draws over its background.
+// else that it draws over its background, nor under the banner ad, which lies over it all.
 TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScreenBeneath) {
-    // A tester's card, taller by the developer buttons, may leave no room over a board: then only the buttons and the
-    // texts of the screen beneath are kept free.
-    const auto expectClear = [&](const std::string& screen) {
+    // A tester's card, taller by the developer buttons, and home with the event's card may leave no room that nothing
+    // is drawn on: then only the buttons and the texts of the screen beneath are kept free. Over a board on the shorter
+    // screen a tester's card leaves no room clear of both those and the banner ad, and the ad wins.
+    const auto expectClear = [&](const std::string& screen, bool roomForAll, bool roomForButtons) {
         const host::Rect banner = game.Find("CoinBanner").ScreenRect();
         EXPECT_TRUE(banner.Intersection(game.Find("PanelPopSettingNew/ImgPopBehand").ScreenRect()).IsEmpty());
         const host::Rect whole{{0, 0}, host::Screen::Size()};
         EXPECT_EQ(banner.Intersection(whole), banner);
+        ASSERT_TRUE(game.Has("AdBanner"));
+        EXPECT_TRUE(banner.Intersection(game.Find("AdBanner").ScreenRect()).IsEmpty());
         for (const host::Button* button : game.Find(screen).GetAllInChildren<host::Button>()) {
-            if (!button->IsRunning()) continue;
+            if (!button->IsRunning() || !roomForButtons) continue;
             EXPECT_TRUE(banner.Intersection(button->Object().ScreenRect()).IsEmpty()) << button->Object().Path();
         }
         for (const host::Graphic* graphic : game.Find(screen).GetAllInChildren<host::Graphic>()) {
             const host::Rect drawn = graphic->Object().ScreenRect();
-            const bool mayBeCovered = game.LaunchOptions().testBuild && !graphic->Object().Get<host::Text>();
+            const bool mayBeCovered = !roomForButtons || (!roomForAll && !graphic->Object().Get<host::Text>());
             if (!graphic->IsRunning() || drawn.Intersection(whole) == whole || mayBeCovered) continue;
             EXPECT_TRUE(banner.Intersection(drawn).IsEmpty()) << graphic->Object().Path();
         }
@@ -149,21 +152,29 @@ TEST_F(SettingsJourneyTest, TheCoinBannerCoversNeitherTheCardNorAButtonOfTheScre
         game.Act([] { CoinService::Instance().RefreshShowState(); });
         EXPECT_EQ(game.Find("CoinBanner").ScreenRect(), banner);
     };
-    for (const bool testBuild : {false, true}) {
-        for (const float height : {1920.f, 2400.f}) {
-            SCOPED_TRACE(testing::Message() << height << (testBuild ? " in a test build" : ""));
-            game.LaunchOptions().testBuild = testBuild;
-            LaunchOnScreenOfHeight(height);
-            StartInSettings();
-            ASSERT_EQ(host::Screen::Size().y, height);
-            expectClear("PanelHome");
-            // Back from a popup that hid it.
-            TapAndWait("BtnStatistics");
-            TapAndWait("PanelPopStatistics/BtnClose");
-            expectClear("PanelHome");
-            TapAndWait("PanelPopSettingNew/BtnClose");
-            OpenSettingsOverAGame();
-            expectClear("PanelGame");
+    for (const bool eventCard : {false, true}) {
+        for (const bool testBuild : {false, true}) {
+            for (const float height : {1920.f, 2400.f}) {
+                SCOPED_TRACE(testing::Message() << height << (testBuild ? " in a test build" : "")
+                                                << (eventCard ? " with the event's card" : ""));
+                game.LaunchOptions().testBuild = testBuild;
+                LaunchOnScreenOfHeight(height);
+                if (eventCard) {
+                    StatusUtil::RelaxGameCount.Set(10);
+                    StatusUtil::IsCurrentEventEntered.Set(true);
+                }
+                StartInSettings();
+                ASSERT_EQ(host::Screen::Size().y, height);
+                const bool roomOverHome = !testBuild && !eventCard;
+                expectClear("PanelHome", roomOverHome, true);
+                // Back from a popup that hid it.
+                TapAndWait("BtnStatistics");
+                TapAndWait("PanelPopStatistics/BtnClose");
+                expectClear("PanelHome", roomOverHome, true);
+                TapAndWait("PanelPopSettingNew/BtnClose");
+                OpenSettingsOverAGame();
+                expectClear("PanelGame", !testBuild, !testBuild || height > 1920);
+            }
         }
     }
 }

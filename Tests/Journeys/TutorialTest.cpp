@@ -1,3 +1,8 @@
+#include <cmath>
+#include <vector>
+
+#include "Host/Graphics/Text.h"
+#include "Host/Scene/CanvasGroup.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -58,6 +63,8 @@ TEST_F(Tutorial, TeachesTappingThenDraggingAndLeadsToTheFirstLevel) {
     EXPECT_FALSE(game.Has("ImgTutorialLightGrid"));
     game.Tap("tile:0");
     EXPECT_EQ(Status(), GameStatus::Finish);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Has("TextTutorialGuide")) << "the guide asks for no more once the board is solved";
     GoToNextLevel();
 
     WaitForGuide();
@@ -92,6 +99,54 @@ TEST_F(Tutorial, AGuidedLevelThatWasLeftStartsFromItsFirstStep) {
     EXPECT_EQ(Tray(), "3 5");
     game.Solve();
     EXPECT_EQ(Status(), GameStatus::Finish);
+}
+
+// The hand shows a drag: its fingertip comes to the tile that the step wants, and a likeness of that tile travels under
+// it into the tile's own cell.
+TEST_F(Tutorial, TheHandCarriesTheTileThatTheStepWantsIntoItsCell) {
+    StatusUtil::ClassicGameIndex.Set(1);
+    game.Start();
+    WaitForGuide();
+    const host::Vec2 tile = game.PointOf("tile:0");
+    const host::Vec2 cell = game.PointOf("cell:0,2");
+    std::vector<host::Vec2> carried;
+    std::vector<host::Vec2> handFromTile;
+    for (int sample = 0; sample < 40; ++sample) {
+        game.Wait(0.1);
+        const host::SceneObject& likeness = game.Find("TutorialCarriedTile");
+        if (likeness.Get<host::CanvasGroup>()->Alpha() < 0.5f) continue;
+        EXPECT_EQ(likeness.GetInChildren<host::Text>()->GetText(), "3");
+        carried.push_back(likeness.ScreenRect().Center());
+        handFromTile.push_back(game.Find("ImgTutorialHand").ScreenRect().Center() - carried.back());
+    }
+    ASSERT_FALSE(carried.empty());
+    const auto distance = [](host::Vec2 a, host::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const auto nearest = [&](host::Vec2 point) {
+        return std::ranges::min(carried, {}, [&](host::Vec2 at) { return distance(at, point); });
+    };
+    EXPECT_LT(distance(nearest(tile), tile), 20) << "it starts on the tile";
+    EXPECT_LT(distance(nearest(cell), cell), 20) << "it ends in the cell";
+    for (const host::Vec2 offset : handFromTile) EXPECT_LT(distance(offset, handFromTile[0]), 1) << "the hand holds it";
+    // The fingertip is at the hand's upper left corner.
+    const host::Vec2 handSize = game.Find("ImgTutorialHand").ScreenRect().Size();
+    EXPECT_LT(distance(handFromTile[0], host::Vec2{handSize.x / 2, -handSize.y / 2}), 40) << "the fingertip is on it";
+}
+
+// The other tile can't be dragged first, and the hand at once shows again which one can.
+TEST_F(Tutorial, DraggingTheOtherTileFirstStartsTheHandOverFromTheTileToDrag) {
+    StatusUtil::ClassicGameIndex.Set(1);
+    game.Start();
+    WaitForGuide();
+    const host::Vec2 tile = game.PointOf("tile:0");
+    const auto carriedFromTile = [&] {
+        const host::Vec2 at = game.Find("TutorialCarriedTile").ScreenRect().Center();
+        return std::hypot(at.x - tile.x, at.y - tile.y);
+    };
+    game.Until([&] { return carriedFromTile() > 20; }, "the hand on its way");
+    game.Drag("tile:1", "cell:4,4");
+    EXPECT_EQ(Tray(), "3 5");
+    EXPECT_LT(carriedFromTile(), 1);
+    EXPECT_EQ(game.TextOf("TextTutorialGuide"), "You can also drag a number onto a cell.");
 }
 
 // A beginner who overshoots the cell that the hand points at still drops the tile there.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Host/Runtime/EventBus.h"
+#include "Host/Runtime/Screen.h"
 #include "MainGame/Ads/VynSdk/Data/AdConfig.h"
 #include "MainGame/Ads/VynSdk/VynAdHandler.h"
 #include "MainGame/Ads/VynSdk/VynAdSdk.h"
@@ -14,6 +15,7 @@
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
+#include "MainGame/UI/Frame/SafeAreaAdjust.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "MainGame/UI/Toast/ToastManager.h"
 
@@ -149,6 +151,16 @@ void AdManager::ShowBanner() {
 
 void AdManager::HideBanner() {
     Handler().HideAd(AdType::Banner::Default);
+}
+
+std::optional<host::Rect> AdManager::BannerArea() const {
+    const std::optional<AdPosition> position = Handler().ShownBannerPosition(AdType::Banner::Default);
+    if (!position) return std::nullopt;
+    const host::Vec2 screen = host::Screen::Size();
+    const auto height = static_cast<float>(BannerAdjust::GetAdjustHeight());
+    const bool atTop =
+        *position == AdPosition::TopCenter || *position == AdPosition::TopLeft || *position == AdPosition::TopRight;
+    return atTop ? host::Rect{{0, screen.y - height}, screen} : host::Rect{{0, 0}, {screen.x, height}};
 }
 
 // The preload screen has no space for the banner, and shows it when it closes.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Host/Base/Geometry.h"
 #include "Host/Base/Lifetime.h"
 #include "MainGame/Ads/Policy/AdOccasions.h"
 #include "MainGame/Ads/VynSdk/Data/AdType.h"
@@ -40,6 +41,8 @@ public:
     void RequestBanner();
     void ShowBanner();
     void HideBanner();
+    /// The strip of the screen that the banner ad covers while it shows, across the screen at its top or bottom edge.
+    std::optional<host::Rect> BannerArea() const;
 
     // The game has no place for medium rectangles or native ads.
     void RequestMrec() {}

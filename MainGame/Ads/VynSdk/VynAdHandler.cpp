@@ -165,6 +165,14 @@ bool VynAdHandler::MustLoadBeforeShow(Id id) const {
     return !IsSuccessStatus(id) && host::Http::NetworkReachability() != host::Http::Reachability::NotReachable;
 }
 
+std::optional<AdPosition> VynAdHandler::ShownBannerPosition(const AdType& adType) const {
+    const AdData* unit = FindUnit(adType);
+    if (!unit || unit->Format() != AdFormat::Banner || !IsVisible(unit->Id) || !BannerLoaded(unit->Id)) {
+        return std::nullopt;
+    }
+    return unit->Position();
+}
+
 bool VynAdHandler::IsVisible(Id id) const {
     const auto entry = _bannerShow.find(id);
     return entry != _bannerShow.end() && entry->second;

@@ -100,6 +100,8 @@ public:
     bool IsNeedToLoadAd(Id id) const { return IsIdleStatus(id) || IsShownStatus(id) || IsFailedStatus(id); }
 
     bool BannerLoaded(Id id) const { return IsSuccessStatus(id); }
+    /// Where the banner of that type lies while it is loaded and asked to show; none while it isn't.
+    std::optional<AdPosition> ShownBannerPosition(const AdType& adType) const;
     bool MrecLoaded(Id id) const { return IsSuccessStatus(id); }
     bool InterstitialLoaded(Id id) const { return IsSuccessStatus(id); }
     bool OpenAdLoaded(Id id) const { return IsSuccessStatus(id); }

@@ -48,6 +48,8 @@ bool VelkManager::OnMessage(const std::string& method, const std::string& argume
         GoogleOpenAdInitSuccessCallBack(host::ToLowerAscii(argument) == "true");
     } else if (method == "SelectImage") {
         OnSelectImage(argument);
+    } else if (method == "SelectImageUnavailable") {
+        OnSelectImageUnavailable();
     } else if (method == "PhotoRequestEnd") {
         OnPhotoRequestEnd(argument == "true");
     } else {

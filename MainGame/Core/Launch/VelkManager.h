@@ -37,6 +37,8 @@ public:
     host::Signal<bool> GoogleOpenAdInitSuccessCallBack;
     /// The path of the picture that was picked from the gallery.
     host::Signal<const std::string&> OnSelectImage;
+    /// The device has no way to pick a picture.
+    host::Signal<> OnSelectImageUnavailable;
     /// Whether reading photos was allowed.
     host::Signal<bool> OnPhotoRequestEnd;
 

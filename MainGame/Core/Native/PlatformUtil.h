@@ -18,7 +18,8 @@ void RequestNotificationPermission(const std::function<void(const std::string&)>
 /// Answered through VelkManager::OnPhotoRequestEnd.
 void RequestPhotoReadPermission();
 bool HavePhotoReadPermission();
-/// Answered through VelkManager::OnSelectImage, unless the player cancels.
+/// Answered through VelkManager::OnSelectImage unless the player cancels, and through OnSelectImageUnavailable where
+/// there is no way to pick a picture.
 void PickFromGallery();
 void RefreshScreenShot(const std::string& url, const std::string& path, const std::string& imageBytes);
 

@@ -4,6 +4,7 @@
 
 #include "Host/Layout/Layout.h"
 #include "Host/Template/Templates.h"
+#include "MainGame/Ads/Policy/AdManager.h"
 #include "MainGame/Core/Pool/PoolManager.h"
 #include "MainGame/Data/Items/ItemUtil.h"
 #include "MainGame/Data/Items/UserInfoManager.h"
@@ -48,13 +49,16 @@ void CoinService::RefreshShowState(bool refresh, bool under, const std::function
 
 // In the corner of the screen the banner would cover the header's buttons of the screen beneath a popup, so over a
 // popup it goes where it covers neither the card nor the screen beneath, as near to the card's upper right corner as
-// that allows; a screen or a celebration leaves the corner free.
+// that allows, and never under the banner ad, which lies over everything; a screen or a celebration leaves the corner
+// free.
 void CoinService::Place(const UIPanel& panel) {
     host::SceneObject& banner = _coinBanner->Object();
     banner.SetAnchoredPosition(BannerPosition);
     host::Layout::Flush();  // a popup pushed in this frame is laid out only at its end
     if (const std::optional<host::Rect> card = panel.CardRect()) {
-        const host::Rect place = ClearSpot::NearCard(panel, *card, banner.Size(), CardGap);
+        std::vector<host::Rect> over;
+        if (const std::optional<host::Rect> ad = AdManager::Instance().BannerArea()) over.push_back(*ad);
+        const host::Rect place = ClearSpot::NearCard(panel, *card, banner.Size(), CardGap, over);
         banner.SetScreenPosition(place.max);  // the banner hangs from its upper right corner
     }
 }

@@ -1,6 +1,7 @@
 #include "MainGame/Screens/Dialogs/PanelPopCommon.h"
 
 #include "Host/Layout/GridLayoutGroup.h"
+#include "MainGame/Core/Util/Format.h"
 #include "MainGame/UI/UI.h"
 
 namespace sumlace {
@@ -71,7 +72,14 @@ void PanelPopCommon::ShowTitle() {
 }
 
 void PanelPopCommon::ShowContent() {
-    ShowText(*_textContent, Data().ContentLocalizationText);
+    const PanelPopCommonData& data = Data();
+    if (data.ContentArguments.empty()) {
+        ShowText(*_textContent, data.ContentLocalizationText);
+    } else {
+        _textContent->SetActive(true);
+        _textContent->RefreshTextContent(Util::FormatTexts(
+            LanguageService::Instance().GetText(data.ContentLocalizationText), data.ContentArguments));
+    }
     _textContent->SetAlignment(Data().ContentAnchor);
 
     _imgContent->SetActive(static_cast<bool>(Data().ContentSprite));

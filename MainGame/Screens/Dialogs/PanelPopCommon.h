@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Host/Graphics/Sprite.h"
 #include "Host/Graphics/Text.h"
@@ -22,6 +23,8 @@ struct PanelPopCommonData : UIPanelData {
     host::Sprite ContentSprite;
     host::Color ContentSpriteColor{1, 1, 1, 1};
     std::string ContentLocalizationText;
+    /// What goes into the content's "{0}", "{1}"..., in order.
+    std::vector<std::string> ContentArguments;
     host::Alignment ContentAnchor = host::Alignment::MiddleCenter;
     std::string SureLocalizationText;
     std::string CancelLocalizationText;

@@ -36,6 +36,8 @@ void FeedbackPictures::Start() {
     _addCellBtn->Object().SetName("AddCellBtn");
     _addCellBtn->BtnAddImg->OnClick.Add(this, &FeedbackPictures::OnBtnAddImg);
     VelkManager::Instance().OnSelectImage.Add(this, &FeedbackPictures::OnPhotoPickGallery);
+    VelkManager::Instance().OnSelectImageUnavailable.Add(
+        this, [] { ToastManager::Instance().ShowToast(GLanguageKey::toast_feedback_no_picker); });
     RefreshCount();
 }
 

@@ -100,11 +100,18 @@ std::optional<host::Vec2> NearestFreeCorner(std::vector<host::Rect> taken, const
 }  // namespace
 
 // A screen too full to leave room anywhere still keeps its buttons and texts free: the game's, say, under a card that
-// the developer buttons make taller.
-host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 size, float gap) {
-    const Beneath beneath = FindBeneath(popup);
+// the developer buttons make taller. Where even that leaves no room, the widget still shows, beside the card and clear
+// of what lies over the game: a count under a banner ad can't be read, and the screen beneath is dimmed and takes no
+// taps.
+host::Rect NearCard(const UIPanel& popup, const host::Rect& card, host::Vec2 size, float gap,
+                    const std::vector<host::Rect>& over) {
+    Beneath beneath = FindBeneath(popup);
+    for (std::vector<host::Rect>* taken : {&beneath.drawn, &beneath.essential}) {
+        taken->insert(taken->end(), over.begin(), over.end());
+    }
     std::optional<host::Vec2> corner = NearestFreeCorner(beneath.drawn, card, size, gap);
     if (!corner) corner = NearestFreeCorner(beneath.essential, card, size, gap);
+    if (!corner) corner = NearestFreeCorner(over, card, size, gap);
     const host::Vec2 place = corner.value_or(host::Vec2{card.max.x - size.x, card.max.y + gap});
     return {place, place + size};
 }

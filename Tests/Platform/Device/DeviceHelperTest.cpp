@@ -23,12 +23,24 @@ protected:
         Install();
     }
 
+    /// Calls the gallery on the real clock with only the folder to search for programs.
+    void PickWithProgramsOf(const fs::path& programs) {
+        options.virtualUnixTime.reset();
+        Restart();
+        const std::string searchPath = std::getenv("PATH");
+        setenv("PATH", programs.c_str(), 1);
+        PlatformUtil::PickFromGallery();
+        setenv("PATH", searchPath.c_str(), 1);
+    }
+
     std::vector<std::string> picked;
+    int unavailable = 0;
 
 private:
     void Install() {
         platform::InstallDeviceHelper([] { return "https://store.test/"; });
         VelkManager::Instance().OnSelectImage.Add(this, [this](const std::string& path) { picked.push_back(path); });
+        VelkManager::Instance().OnSelectImageUnavailable.Add(this, [this] { ++unavailable; });
     }
 };
 
@@ -95,13 +107,7 @@ TEST_F(DeviceHelperTest, OnTheRealClockTheInstalledChooserIsAsked) {
     const fs::path chooser = folder.Path() / "kdialog";
     host::WriteFileAtomically(chooser, "#!/bin/sh\necho '/my pictures/$cat.png'\n");
     fs::permissions(chooser, fs::perms::owner_all);
-    options.virtualUnixTime.reset();
-    Restart();
-
-    const std::string searchPath = std::getenv("PATH");
-    setenv("PATH", folder.Path().c_str(), 1);
-    PlatformUtil::PickFromGallery();
-    setenv("PATH", searchPath.c_str(), 1);
+    PickWithProgramsOf(folder.Path());
     ASSERT_EQ(TakeLog(host::LogType::Error).size(), 0u);
 
     while (picked.empty()) {
@@ -109,6 +115,16 @@ TEST_F(DeviceHelperTest, OnTheRealClockTheInstalledChooserIsAsked) {
         std::this_thread::yield();
     }
     EXPECT_EQ(picked[0], "/my pictures/$cat.png");
+    EXPECT_EQ(unavailable, 0);
+}
+
+TEST_F(DeviceHelperTest, WithoutAChooserTheGameHearsThatNoPictureCanBePicked) {
+    const host::TemporaryFolder noPrograms;
+    PickWithProgramsOf(noPrograms.Path());
+    EXPECT_EQ(TakeLog(host::LogType::Error).size(), 1u);
+    runtime->RunFrame();
+    EXPECT_EQ(unavailable, 1);
+    EXPECT_TRUE(picked.empty());
 }
 
 }  // namespace

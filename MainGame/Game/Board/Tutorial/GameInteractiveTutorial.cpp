@@ -16,9 +16,13 @@ bool GameInteractiveTutorial::MayUse(const CellLetterGrid& tile, TutorialStatus 
     return IsFreePlay(Step()) || (Step() == askedIn && tile.SortIndex() == 0);
 }
 
+// The other tile stays put, and the hand starts over from the one that the step wants, so that the refusal says where
+// to begin.
 void GameInteractiveTutorial::OnLetterDragStart(CellLetterInteractive& letterInteractive) {
     if (MayUse(letterInteractive.Tile(), TutorialStatus::DragSecondGrid)) {
         GameInteractiveBase::OnLetterDragStart(letterInteractive);
+    } else if (Step() == TutorialStatus::DragSecondGrid) {
+        GameViewTutorial::ShowStepAgain(GameView());
     }
 }
 

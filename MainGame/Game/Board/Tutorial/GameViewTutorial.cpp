@@ -1,7 +1,15 @@
 #include "MainGame/Game/Board/Tutorial/GameViewTutorial.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "Host/Graphics/Image.h"
+#include "Host/Graphics/Text.h"
+#include "Host/Scene/CanvasGroup.h"
+#include "Host/Template/Templates.h"
 #include "MainGame/Core/Launch/TestManager.h"
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Game/Board/CellLetterGrid.h"
 #include "MainGame/Game/Board/Tutorial/CrossViewTutorial.h"
 #include "MainGame/Game/Board/Tutorial/GameInteractiveTutorial.h"
 #include "MainGame/Game/Board/Tutorial/LetterViewTutorial.h"
@@ -25,7 +33,30 @@ constexpr Vec2 HighlightMargin{6, 6};
 // From the point shown to the middle of the hand, whose fingertip is at its upper left.
 constexpr Vec2 HandFromCell{150, -150};
 constexpr Vec2 HandFromTile{150, -130};
-constexpr Vec2 HandFromDropCell{150, -50};
+
+// The drag that the hand shows: it comes to the tile, takes it to its cell and lets go.
+constexpr float HandFadeSeconds = 0.3f;
+constexpr float HoldSeconds = 0.3f;
+constexpr float CarrySeconds = 1.1f;
+constexpr float RestSeconds = 0.5f;
+
+/// Gives the likeness the looks of the tile, which the tray has set since the tile was built.
+void CopyLooks(const host::SceneObject& tile, host::SceneObject& likeness) {
+    const std::vector<host::Image*> images = tile.GetAllInChildren<host::Image>();
+    const std::vector<host::Image*> copiedImages = likeness.GetAllInChildren<host::Image>();
+    for (size_t i = 0; i < std::min(images.size(), copiedImages.size()); ++i) {
+        copiedImages[i]->SetSprite(images[i]->GetSprite());
+        copiedImages[i]->SetColor(images[i]->GetColor());
+        copiedImages[i]->Object().SetActive(images[i]->Object().IsActiveSelf());
+    }
+    const std::vector<host::Text*> texts = tile.GetAllInChildren<host::Text>();
+    const std::vector<host::Text*> copiedTexts = likeness.GetAllInChildren<host::Text>();
+    for (size_t i = 0; i < std::min(texts.size(), copiedTexts.size()); ++i) {
+        copiedTexts[i]->SetText(texts[i]->GetText());
+        copiedTexts[i]->SetColor(texts[i]->GetColor());
+        copiedTexts[i]->SetFontSize(texts[i]->FontSize());
+    }
+}
 
 }  // namespace
 
@@ -35,6 +66,10 @@ TutorialStatus GameViewTutorial::StatusOf(const GameViewBase& view) {
 
 void GameViewTutorial::FinishStep(GameViewBase& view, TutorialStatus status) {
     dynamic_cast<GameViewTutorial&>(view).TutorialStatusFinishEvent(status);
+}
+
+void GameViewTutorial::ShowStepAgain(GameViewBase& view) {
+    dynamic_cast<GameViewTutorial&>(view).ShowStep(StatusOf(view));
 }
 
 void GameViewTutorial::Bind(host::Binder& bind) {
@@ -89,6 +124,7 @@ void GameViewTutorial::ChangeTutorialStatus(TutorialStatus status) {
 void GameViewTutorial::ShowStep(TutorialStatus status) {
     _handSequence.Kill();
     _blink.Kill();
+    if (_carriedTile) _carriedTile->SetActive(false);
     _layoutTutorial->SetActive(false);
     _imgTutorialLightGrid->SetActive(false);
     _imgBgMask->SetActive(status == TutorialStatus::GameLevelSelect);
@@ -103,7 +139,8 @@ void GameViewTutorial::ShowStep(TutorialStatus status) {
         case TutorialStatus::SelectFirstLetterGrid:
             ShowGuideText(GLanguageKey::game_guide_content_first_select_letter);
             return PointAt(_firstLetterPosition + HandFromTile);
-        case TutorialStatus::FinishFirstLevel: return;
+        // The board is solved, and a guide that still asks for a tap would confuse.
+        case TutorialStatus::FinishFirstLevel: return _imgTutorialTextBg->SetActive(false);
         case TutorialStatus::DragSecondGrid:
             ShowGuideText(GLanguageKey::game_guide_content_second_drag_letter);
             return PlayDragLoop();
@@ -138,15 +175,47 @@ void GameViewTutorial::BlinkFirstCell() {
                  .SetLoops(host::Tween::Forever);
 }
 
+// The fingertip rests on the tile that the step wants, and the tile travels under it into its own cell, so that it is
+// plain which tile goes where.
 void GameViewTutorial::PlayDragLoop() {
     host::Image& hand = *_imgTutorialHand;
-    PointAt(_firstLetterPosition + HandFromCell);
+    PointAt(_firstLetterPosition + HandFromTile);
+    if (!LetterView().GetFirstLetterGrid()) return;
     hand.SetAlpha(0);
-    _handSequence = host::Sequence(this)
-                        .Append(Tweens::LocalMove(hand.Object(), _secondCrossPosition + HandFromDropCell, 1.6f))
-                        .Insert(0, Tweens::Fade(hand, 1, 0.4f))
-                        .Insert(0.75f, Tweens::Fade(hand, 0, 0.4f))
-                        .SetLoops(host::Tween::Forever);
+    host::SceneObject& tile = MakeCarriedTile();
+    auto& tileAlpha = tile.GetOrAdd<host::CanvasGroup>();
+    tileAlpha.SetAlpha(0);
+    constexpr float carryFrom = HandFadeSeconds + HoldSeconds;
+    constexpr float carryTo = carryFrom + CarrySeconds;
+    _handSequence =
+        host::Sequence(this)
+            .Append(Tweens::Fade(hand, 1, HandFadeSeconds))
+            .InsertCallback(carryFrom - HoldSeconds / 2, [&tileAlpha] { tileAlpha.SetAlpha(1); })
+            .Insert(carryFrom, Tweens::LocalMove(hand.Object(), _secondCrossPosition + HandFromTile, CarrySeconds))
+            .Insert(carryFrom, Tweens::LocalMove(tile, _secondCrossPosition, CarrySeconds))
+            .Insert(carryTo + HoldSeconds, Tweens::Fade(hand, 0, HandFadeSeconds))
+            .Insert(carryTo + HoldSeconds, Tweens::Fade(tileAlpha, 0, HandFadeSeconds))
+            .AppendInterval(RestSeconds)
+            .AppendCallback([this, &tile] {
+                tile.SetLocalPosition(_firstLetterPosition);
+                _imgTutorialHand->Object().SetLocalPosition(_firstLetterPosition + HandFromTile);
+            })
+            .SetLoops(host::Tween::Forever);
+}
+
+host::SceneObject& GameViewTutorial::MakeCarriedTile() {
+    const CellLetterGrid* first = LetterView().GetFirstLetterGrid();
+    if (_carriedTile) _carriedTile->Destroy();
+    host::SceneObject& tile = host::Templates::Clone(first->LetterRoot(), &*_layoutTutorial);
+    tile.SetName("TutorialCarriedTile");
+    CopyLooks(first->LetterRoot(), tile);
+    tile.SetSize(first->LetterRoot().Size());
+    tile.SetLocalPosition(_firstLetterPosition);
+    for (host::Graphic* graphic : tile.GetAllInChildren<host::Graphic>()) graphic->SetRaycastTarget(false);
+    // Beneath the hand, which holds it.
+    tile.SetSiblingIndex(_imgTutorialHand->Object().SiblingIndex());
+    _carriedTile = tile;
+    return tile;
 }
 
 // The screen's own button lies under the mask, so a copy stands in for it.

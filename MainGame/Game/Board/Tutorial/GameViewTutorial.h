@@ -15,6 +15,8 @@ public:
     static TutorialStatus StatusOf(const GameViewBase& view);
     /// Reports that the player has done what the step asks.
     static void FinishStep(GameViewBase& view, TutorialStatus status);
+    /// Shows the step's guide again from its start, for a player who tried something else.
+    static void ShowStepAgain(GameViewBase& view);
 
     /// The first step of a level shows a moment later, when the board is in its place.
     void ChangeTutorialStatus(TutorialStatus status);
@@ -40,6 +42,7 @@ private:
     void PointAt(host::Vec2 handPosition);
     void BlinkFirstCell();
     void PlayDragLoop();
+    host::SceneObject& MakeCarriedTile();
     void PointAtLevelButton();
 
     // In the space of the guide layer.
@@ -50,6 +53,8 @@ private:
     bool _initPosition = false;
     host::Timer _measureDelay;
     host::Tween _handSequence;
+    /// A likeness of the tile that the hand drags; the tile itself stays in the tray for the player.
+    host::Handle<host::SceneObject> _carriedTile;
     host::Tween _blink;
 
     host::Handle<TextCommon> _textTutorialGuide;
