@@ -1,5 +1,12 @@
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
+# Debian builds its libfmt with GCC, and clang mangles the signature of a template that the library instantiates
+# (detail::vformat_to, which format_to reaches) in another way, so a clang build can't link to it: it compiles fmt in.
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    set(SUMLACE_FMT fmt::fmt-header-only)
+else()
+    set(SUMLACE_FMT fmt::fmt)
+endif()
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)

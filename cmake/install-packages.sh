@@ -21,14 +21,15 @@ if ! grep -qx 'ID=debian' /etc/os-release; then
     exit 0
 fi
 
-echo "Installing: ${missing[*]}"
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
-        echo "Installing needs root, and sudo is not installed. As root, run: apt-get install ${missing[*]}" >&2
+        echo "These packages are missing, and installing them needs root, but sudo is not installed. As root, run:" >&2
+        echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     as_root=(sudo)
 fi
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"

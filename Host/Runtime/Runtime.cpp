@@ -25,6 +25,15 @@ void StartClock(const RuntimeOptions& options) {
     clock.virtualUtcOffset = options.virtualUtcOffsetSeconds;
 }
 
+// The layouts are made for heights from a phone's 16:9 to its 20:9.
+int ScreenHeight() {
+    const int height = Settings::Int("window.screen_height");
+    if (height < 1920 || height > 2400) {
+        throw std::runtime_error("the setting window.screen_height must be from 1920 to 2400");
+    }
+    return height;
+}
+
 void Start(RuntimeOptions options) {
     // Made first so that they end last, after everything that may use them.
     Log::IsEnabled();
@@ -36,10 +45,8 @@ void Start(RuntimeOptions options) {
     AppStatic<Covers>();
 
     Settings::Load(Resources::Root() / "settings.toml", state.options.settingsFile);
-    if (state.options.screenSize == Vec2{}) {
-        const int height = std::clamp(Settings::Int("window.screen_height"), 1920, 2400);
-        state.options.screenSize = {1080, static_cast<float>(height)};
-    }
+    const int height = ScreenHeight();
+    if (state.options.screenSize == Vec2{}) state.options.screenSize = {1080, static_cast<float>(height)};
     state.dataLock.emplace(state.options.dataFolder);
     AppStatic<SceneGraph>();
 }

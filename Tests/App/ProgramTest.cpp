@@ -12,6 +12,7 @@
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Resources.h"
 #include "Tools/harness/ChildProcess.h"
+#include "Tools/harness/VirtualDisplay.h"
 
 namespace sumlace {
 namespace {
@@ -107,10 +108,25 @@ TEST_F(ProgramTest, RefusesToRunWithoutADisplay) {
     ExpectRefusal(Run(), "no display");
 }
 
+// In a real window SDL brings the desktop's libraries in, and the leak checker of the asan build must not count what
+// they keep to the end.
+TEST_F(ProgramTest, QuitsCleanlyFromARealWindow) {
+    const harness::VirtualDisplay display;
+    environment["SDL_VIDEODRIVER"] = "x11";
+    environment["DISPLAY"] = display.Name();
+    environment["ASAN_OPTIONS"] = "detect_leaks=1";
+    ChildProcess game = Run();
+    harness::Await([&] { return !display.IsBlank(); }, "the first frame");
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+}
+
 TEST_F(ProgramTest, RefusesBrokenSettings) {
     ExpectRefusal(Run({"--settings", Home() / "absent.toml"}), "absent.toml");
     for (const auto& [text, cause] : {std::pair{"[window", "settings.toml"},
                                       {"window.screen_height = 'tall'", "window.screen_height"},
+                                      {"window.screen_height = 5000", "window.screen_height"},
+                                      {"window.screen_height = 1919", "window.screen_height"},
                                       {"window.renderer = 'crayon'", "window.renderer"}}) {
         WriteSettings(text);
         ExpectRefusal(Run(), cause);
