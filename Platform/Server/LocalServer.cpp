@@ -94,7 +94,7 @@ void LocalServer::Observe(std::function<void(const ServerRequest&)> observer) {
     _observer = std::move(observer);
 }
 
-// A path of no route takes no body either; it is answered as it would be without one. A fault, which is for tests,
+// A path of no route is not found, whatever body it announces, and none of it is read. A fault, which is for tests,
 // takes the place of the route's checks too.
 Admission LocalServer::Admit(const ServerRequest& head) {
     AdmitHandler admit;
@@ -102,7 +102,8 @@ Admission LocalServer::Admit(const ServerRequest& head) {
         const std::lock_guard lock(_mutex);
         if (Match(_faults, head.path)) return {.bodyLimit = SIZE_MAX};
         const Entry* entry = Match(_routes[head.method], head.path);
-        if (entry) admit = entry->admit;
+        if (!entry) return {.refusal = ServerReply::NotFound()};
+        admit = entry->admit;
     }
     try {
         return admit ? admit(head) : Admission{};

@@ -586,7 +586,7 @@ TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutI
         {"/api/v2/feedbackinsert", "", 64 << 10, 400},
         {"/api/v2/feedbackinsert", "", (64 << 10) + 1, 413},
         {"/api/v1/uploadFeedBackFile", "", (8 << 20) + (8 << 10) + 1, 413},
-        {"/no/route", "", 1, 413},
+        {"/no/route", "", 31 << 20, 404},
     };
     for (const Case& sent : cases) {
         // What the connection gate holds for a worker is sent whole; a larger body not at all.
