@@ -64,6 +64,12 @@ public:
         for (ssize_t got; (got = recv(_socket, chunk.data(), chunk.size(), 0)) > 0;) reply.append(chunk.data(), got);
         return reply;
     }
+    /// What comes next, once something does or the server's patience has passed.
+    std::string ReadSome() {
+        std::array<char, 4096> chunk;
+        const ssize_t got = recv(_socket, chunk.data(), chunk.size(), 0);
+        return got > 0 ? std::string(chunk.data(), static_cast<size_t>(got)) : "";
+    }
     /// Takes a little of what has come, without waiting; true once the server has hung up.
     bool HungUp() {
         std::array<char, 4096> chunk;
@@ -660,6 +666,20 @@ TEST(ConnectionGateTest, WhatTheGateCanNotReadOrHasNoRoomOrTimeForIsRefusedAtOnc
         const std::string reply = peers.front().ReadToEnd();
         EXPECT_EQ(reply.substr(0, 12), fmt::format("HTTP/1.1 {}", sent.status)) << sent.name;
     }
+}
+
+// Such a client sends nothing more until it is told to, and a small body used to be waited for at the gate until the
+// allowance ran out.
+TEST(ConnectionGateTest, AClientThatWaitsToBeToldToSendItsBodyIsToldAtOnce) {
+    const HttpListener listener(
+        0, [](const ServerRequest& request) { return ServerReply{.body = request.body}; },
+        ConnectionLimits{.allowance = 3s});
+    Peer peer(listener.Port());
+    ASSERT_TRUE(peer.Send(RequestTo(listener.Port(), "POST /", "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n")));
+    EXPECT_EQ(peer.ReadSome(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(peer.Send("hello"));
+    const std::string reply = peer.ReadToEnd();
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nhello")) << reply;
 }
 
 // A request whose last byte came at its deadline is taken up with no time left, and what is there must still be
