@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <future>
 
 #include <arpa/inet.h>
@@ -15,6 +14,7 @@
 #include "Platform/Server/PeerStream.h"
 #include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
+#include "Tests/Support/HangGuard.h"
 
 namespace platform {
 namespace {
@@ -100,21 +100,6 @@ int StatusOf(Peer& peer, std::string_view request) {
     return reply.starts_with("HTTP/1.1 ") ? host::ParseNumber<int>(reply.substr(9, 3)).value_or(0) : 0;
 }
 
-/// Runs `expire` on a thread of its own unless it is destroyed within `limit`.
-class Watchdog {
-public:
-    Watchdog(std::chrono::milliseconds limit, std::function<void()> expire)
-        : _thread([limit, expire = std::move(expire)](std::stop_token stop) {
-              std::mutex mutex;
-              std::condition_variable_any stopped;
-              std::unique_lock lock(mutex);
-              if (!stopped.wait_for(lock, stop, limit, [&] { return stop.stop_requested(); })) expire();
-          }) {}
-
-private:
-    std::jthread _thread;
-};
-
 /// A request line and the Host of the server on that port, followed by `rest`: more headers, the blank line, a body.
 std::string RequestTo(int port, std::string_view line, std::string_view rest) {
     return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", line, port, rest);
@@ -142,10 +127,7 @@ protected:
         const std::string url = request.url;
         const host::HttpTransfer transfer(std::move(request));
         {
-            const Watchdog watchdog(PatienceForTheServer, [url] {
-                std::fprintf(stderr, "The server gave no answer to %s in time\n", url.c_str());
-                std::abort();
-            });
+            const host::HangGuard bound(url.c_str(), static_cast<unsigned>(PatienceForTheServer.count()));
             runtime->AdvanceUntil([&] { return transfer.IsDone(); });
         }
         return transfer.Response();
