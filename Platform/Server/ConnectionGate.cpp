@@ -31,18 +31,30 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-/// 0 without a Content-Length; nothing for a head that could be read more than one way: a header name with a blank
-/// in it or before its colon, or a length that is not one plain number, which the server library would read as
-/// anything up to 2^64 and then wait for.
-std::optional<size_t> DeclaredBodySize(std::string_view head) {
-    std::optional<size_t> declared;
+struct Field {
+    std::string_view name, value;
+};
+
+/// The fields of a head; nothing when a name has a blank in it or before its colon, which could be read more than one
+/// way.
+std::optional<std::vector<Field>> FieldsOf(std::string_view head) {
+    std::vector<Field> fields;
     const auto lines = host::SplitViews(head.substr(0, head.size() - 4), "\r\n");
     for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
         const std::string_view name = line->substr(0, line->find(':'));
         if (name.size() == line->size()) continue;
         if (std::ranges::any_of(name, IsBlank)) return std::nullopt;
+        fields.push_back({name, host::Trim(line->substr(name.size() + 1))});
+    }
+    return fields;
+}
+
+/// 0 without a Content-Length; nothing for a length that is not one plain number, which the server library would read
+/// as anything up to 2^64 and then wait for.
+std::optional<size_t> DeclaredBodySize(const std::vector<Field>& fields) {
+    std::optional<size_t> declared;
+    for (const auto& [name, value] : fields) {
         if (host::ToLowerAscii(name) != "content-length") continue;
-        const std::string_view value = host::Trim(line->substr(name.size() + 1));
         if (declared || value.empty() || value.size() > MaxLengthDigits ||
             !std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
             return std::nullopt;
@@ -50,6 +62,14 @@ std::optional<size_t> DeclaredBodySize(std::string_view head) {
         declared = host::ParseNumber<size_t>(value);
     }
     return declared.value_or(0);
+}
+
+// Such a client sends its body only once it is told to go on, which the server library does for the worker that takes
+// it up, or it is told no at once. The value is the one that the library answers.
+bool AwaitsContinue(const std::vector<Field>& fields) {
+    return std::ranges::any_of(fields, [](const Field& field) {
+        return host::ToLowerAscii(field.name) == "expect" && field.value == "100-continue";
+    });
 }
 
 // Best effort, without waiting: a peer that has no room for these few bytes only sees the connection end.
@@ -192,11 +212,13 @@ ConnectionGate::Arrival ConnectionGate::ReadWhatCame(Connection& connection) con
         return received.size() < _limits.heldBytes ? Arrival::Partly : Arrival::Oversized;
     }
     const size_t headSize = headEnd + 4;
-    const std::optional<size_t> body = DeclaredBodySize(received.substr(0, headSize));
+    const std::optional<std::vector<Field>> fields = FieldsOf(received.substr(0, headSize));
+    const std::optional<size_t> body = fields ? DeclaredBodySize(*fields) : std::nullopt;
     if (!body) return Arrival::Malformed;
     if (*body > _limits.heldBytes - headSize) return Arrival::HeadOnly;
     if (received.size() - headSize >= *body) return Arrival::Whole;
-    return ended ? Arrival::Broken : Arrival::Partly;
+    if (ended) return Arrival::Broken;
+    return AwaitsContinue(*fields) ? Arrival::HeadOnly : Arrival::Partly;
 }
 
 void ConnectionGate::DropExpired() {

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <future>
 
 #include <arpa/inet.h>
@@ -15,6 +14,7 @@
 #include "Platform/Server/PeerStream.h"
 #include "Platform/ServiceData.h"
 #include "Tests/MainGame/Online/OnlineTest.h"
+#include "Tests/Support/HangGuard.h"
 
 namespace platform {
 namespace {
@@ -64,6 +64,12 @@ public:
         for (ssize_t got; (got = recv(_socket, chunk.data(), chunk.size(), 0)) > 0;) reply.append(chunk.data(), got);
         return reply;
     }
+    /// What comes next, once something does or the server's patience has passed.
+    std::string ReadSome() {
+        std::array<char, 4096> chunk;
+        const ssize_t got = recv(_socket, chunk.data(), chunk.size(), 0);
+        return got > 0 ? std::string(chunk.data(), static_cast<size_t>(got)) : "";
+    }
     /// Takes a little of what has come, without waiting; true once the server has hung up.
     bool HungUp() {
         std::array<char, 4096> chunk;
@@ -94,21 +100,6 @@ int StatusOf(Peer& peer, std::string_view request) {
     return reply.starts_with("HTTP/1.1 ") ? host::ParseNumber<int>(reply.substr(9, 3)).value_or(0) : 0;
 }
 
-/// Runs `expire` on a thread of its own unless it is destroyed within `limit`.
-class Watchdog {
-public:
-    Watchdog(std::chrono::milliseconds limit, std::function<void()> expire)
-        : _thread([limit, expire = std::move(expire)](std::stop_token stop) {
-              std::mutex mutex;
-              std::condition_variable_any stopped;
-              std::unique_lock lock(mutex);
-              if (!stopped.wait_for(lock, stop, limit, [&] { return stop.stop_requested(); })) expire();
-          }) {}
-
-private:
-    std::jthread _thread;
-};
-
 /// A request line and the Host of the server on that port, followed by `rest`: more headers, the blank line, a body.
 std::string RequestTo(int port, std::string_view line, std::string_view rest) {
     return fmt::format("{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}", line, port, rest);
@@ -136,10 +127,7 @@ protected:
         const std::string url = request.url;
         const host::HttpTransfer transfer(std::move(request));
         {
-            const Watchdog watchdog(PatienceForTheServer, [url] {
-                std::fprintf(stderr, "The server gave no answer to %s in time\n", url.c_str());
-                std::abort();
-            });
+            const host::HangGuard bound(url.c_str(), static_cast<unsigned>(PatienceForTheServer.count()));
             runtime->AdvanceUntil([&] { return transfer.IsDone(); });
         }
         return transfer.Response();
@@ -660,6 +648,20 @@ TEST(ConnectionGateTest, WhatTheGateCanNotReadOrHasNoRoomOrTimeForIsRefusedAtOnc
         const std::string reply = peers.front().ReadToEnd();
         EXPECT_EQ(reply.substr(0, 12), fmt::format("HTTP/1.1 {}", sent.status)) << sent.name;
     }
+}
+
+// Such a client sends nothing more until it is told to, and a small body used to be waited for at the gate until the
+// allowance ran out.
+TEST(ConnectionGateTest, AClientThatWaitsToBeToldToSendItsBodyIsToldAtOnce) {
+    const HttpListener listener(
+        0, [](const ServerRequest& request) { return ServerReply{.body = request.body}; },
+        ConnectionLimits{.allowance = 3s});
+    Peer peer(listener.Port());
+    ASSERT_TRUE(peer.Send(RequestTo(listener.Port(), "POST /", "Content-Length: 5\r\nExpect: 100-continue\r\n\r\n")));
+    EXPECT_EQ(peer.ReadSome(), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(peer.Send("hello"));
+    const std::string reply = peer.ReadToEnd();
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nhello")) << reply;
 }
 
 // A request whose last byte came at its deadline is taken up with no time left, and what is there must still be
