@@ -64,8 +64,8 @@ std::string StoreZip(const host::HttpResponse& response, const fs::path& downloa
                      int size) {
     try {
         if (response.failure == host::HttpResponse::Failure::TooLarge) {
-            throw std::runtime_error(
-                fmt::format("it is larger than the {} bytes that were announced", MostBytes(size)));
+            const char* const limit = MostBytes(size) == size ? "that were announced" : "that a pack may have";
+            throw std::runtime_error(fmt::format("it is larger than the {} bytes {}", MostBytes(size), limit));
         }
         if (!response.IsSuccess()) throw std::runtime_error(response.error);
         if (fs::file_size(download) != static_cast<uintmax_t>(size)) {
