@@ -46,11 +46,15 @@ int64_t MostBytes(int size) {
     return size > 0 ? std::min<int64_t>(size, ceiling) : ceiling;
 }
 
-/// The game's saves share the disk with the packs, so a download that could leave them too little room is not begun.
-/// The setting is the one that the local server keeps free by, for the same reason.
+/// What the game's saves need of the disk that they share with the packs: the margin that the local server keeps
+/// free, for the same reason.
+uint64_t KeepFreeBytes() {
+    return static_cast<uint64_t>(std::max(0, host::Settings::Int("services.local_keep_free_mb"))) << 20;
+}
+
+/// A download that could leave the saves too little room is not begun.
 void CheckRoom(const fs::path& folder, uint64_t bytes) {
-    const uint64_t keepFree = static_cast<uint64_t>(std::max(0, host::Settings::Int("services.local_keep_free_mb")))
-                              << 20;
+    const uint64_t keepFree = KeepFreeBytes();
     std::error_code failed;
     const fs::space_info space = fs::space(folder, failed);
     if (failed) throw std::runtime_error("the free space of its disk can't be told: " + failed.message());
@@ -155,8 +159,11 @@ host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
     }
     const DiskShare share(most);
     const DownloadFile download(folder / (zipName + ".zip.download"));
-    const host::HttpTransfer transfer(
-        {.url = url, .downloadTo = download.Path(), .maxBodyBytes = static_cast<int64_t>(most)});
+    // Others may take the disk meanwhile, which only the download itself can see.
+    const host::HttpTransfer transfer({.url = url,
+                                       .downloadTo = download.Path(),
+                                       .maxBodyBytes = static_cast<int64_t>(most),
+                                       .keepFreeBytes = static_cast<int64_t>(KeepFreeBytes())});
     co_await transfer.Finished();
     const std::string archive = StoreZip(transfer.Response(), download.Path(), zipName, size);
     // Made for the download alone, when nothing else was there; no other download may still need it.
