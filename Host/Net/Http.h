@@ -28,6 +28,9 @@ struct HttpRequest {
     std::filesystem::path downloadTo;
     /// A longer body fails the request.
     int64_t maxBodyBytes = int64_t{32} << 20;
+    /// With `downloadTo`: the download fails as `Disk` once its disk would have less than this free. The disk is asked
+    /// at the first piece and after each megabyte, not at every write.
+    int64_t keepFreeBytes = 0;
 };
 
 struct HttpResponse {

@@ -59,6 +59,11 @@ bool HttpExchange::Receive(std::string_view bytes, std::optional<int64_t> conten
         Fail(Failure::TooLarge, "The reply is too large");
         return false;
     }
+    if (_file.is_open() && !LeavesRoomFor(bytes.size())) {
+        lock.unlock();
+        Fail(Failure::Disk, "The disk of " + _request.downloadTo.string() + " is too full");
+        return false;
+    }
     if (_file.is_open()) {
         _file.write(bytes.data(), std::ssize(bytes));
     } else {
@@ -66,6 +71,16 @@ bool HttpExchange::Receive(std::string_view bytes, std::optional<int64_t> conten
     }
     if (contentLength > 0) _progress = std::min(1.f, float(_receivedBytes) / float(*contentLength));
     return true;
+}
+
+// Others may fill the disk while a download runs, so asking once before it starts is not enough.
+bool HttpExchange::LeavesRoomFor(size_t bytes) {
+    constexpr int64_t CheckEvery = int64_t{1} << 20;
+    if (_request.keepFreeBytes <= 0 || _receivedBytes < _nextSpaceCheck) return true;
+    _nextSpaceCheck = _receivedBytes + CheckEvery;
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(_request.downloadTo.parent_path(), unknown);
+    return unknown || space.available >= static_cast<uintmax_t>(_request.keepFreeBytes) + bytes;
 }
 
 void HttpExchange::End(HttpResponse outcome) {

@@ -28,6 +28,8 @@ public:
     void Fail(HttpResponse::Failure failure, std::string error);
 
 private:
+    /// Whether the disk of the download keeps `keepFreeBytes` free after `bytes` more. Under `_mutex`.
+    bool LeavesRoomFor(size_t bytes);
     void DeliverInTurn();
     void Deliver();
 
@@ -40,6 +42,7 @@ private:
     std::string _body;
     std::ofstream _file;
     int64_t _receivedBytes = 0;
+    int64_t _nextSpaceCheck = 0;
     std::optional<HttpResponse> _response;
     bool _mayDeliver = true;
 };

@@ -118,6 +118,7 @@ private:
     /// The configuration, the background and the level files that the configuration names.
     static std::set<std::filesystem::path> ListedFiles(const EventSectionConfig& config, const std::string& folder);
     void InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack);
+    /// Logs why and deletes the pack's archive. Any thread may call.
     static void RefusePack(int id, const std::string& reason);
     /// What runs that ended in the middle of unpacking left.
     static void DeleteScratchFolders();

@@ -23,6 +23,10 @@ fs::path AssetRoot() {
     return host::Application::DataFolder() / GameConfig::EVENT_ASSET_PATH;
 }
 
+fs::path ArchivePath(int id) {
+    return host::Application::DataFolder() / GameConfig::EVENT_ZIP_TEMP_PATH / (std::to_string(id) + ".zip");
+}
+
 /// With ".." and links resolved: the path comes from the save file, which anybody can edit.
 bool IsInsideAssetRoot(const fs::path& path) {
     std::error_code unresolvable;
@@ -237,10 +241,15 @@ void EventService::InstallUnpacked(int id, const std::string& unpacked, const Un
     UpdateBadge(id, folder, config.EventStartTime, config.EventEndTime);
 }
 
-// The reason may name a path of the pack, which may be kilobytes long; its start says what went wrong.
+// The reason may name a path of the pack, which may be kilobytes long; its start says what went wrong. The archive
+// goes at once, as what was unpacked of it has: a server that lists many refused packs would otherwise keep their
+// room on the disk until the next start.
 void EventService::RefusePack(int id, const std::string& reason) {
     constexpr size_t Shown = 200;
     host::Log::Warning(Util::Format("The event pack {0} was not installed: {1}", id, host::Excerpt(reason, Shown)));
+    std::error_code error;
+    fs::remove(ArchivePath(id), error);
+    if (error) host::Log::Warning(Util::Format("Can't delete the event pack {0}: {1}", id, error.message()));
 }
 
 bool EventService::IsFlawless(const EventSectionConfig& config, const std::string& folder) {
@@ -346,7 +355,7 @@ void EventService::DeleteScratchFolders() {
 // and a server that lists new ids with packs that are refused would fill the folder with them.
 void EventService::DeleteUnkeptArchives() {
     std::set<fs::path> kept;
-    for (const int id : KeptIds()) kept.insert(std::to_string(id) + ".zip");
+    for (const int id : KeptIds()) kept.insert(ArchivePath(id).filename());
     std::vector<fs::path> unkept;
     std::error_code missing;
     for (const fs::directory_entry& entry :

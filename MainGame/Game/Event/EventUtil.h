@@ -37,7 +37,8 @@ std::string RequestEventInfoUrl();
 /// Calls back only when the server has answered with a list, which holds only what `choice` lets through.
 void RequestEventInfo(host::Lifetime owner, EventChoice choice, std::function<void(const EventList&)> callback);
 
-/// Calls back with the path of the stored archive, or with "" when it didn't arrive in exactly that size.
+/// Calls back with the path of the stored archive, or with "" when it didn't arrive in exactly that size, or when
+/// downloading it could leave less than the margin of `services.local_keep_free_mb` free on the disk.
 host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
                               std::function<void(const std::string&)> callback);
 

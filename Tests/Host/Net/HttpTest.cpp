@@ -38,6 +38,8 @@ protected:
         released.count_down();
     }
 
+    int64_t FreeBytes() const { return static_cast<int64_t>(std::filesystem::space(folder.Path()).available); }
+
     std::string Url(const std::string& path, const std::string& host = "127.0.0.1") {
         if (!serving) serving.emplace(server);
         return "http://" + host + ":" + std::to_string(serving->port) + path;
@@ -103,6 +105,9 @@ TEST_F(HttpTest, TellsEveryKindOfOutcomeApart) {
         {{.url = Url("/half")}, Failure::Incomplete, 200, "12345"},
         {{.url = Url("/text"), .maxBodyBytes = 4}, Failure::TooLarge},
         {{.url = Url("/text"), .downloadTo = folder.Path() / "no/such/folder"}, Failure::Disk},
+        {{.url = Url("/text"), .downloadTo = folder.Path() / "kept", .keepFreeBytes = FreeBytes() + (int64_t{1} << 40)},
+         Failure::Disk},
+        {{.url = Url("/text"), .downloadTo = folder.Path() / "kept", .keepFreeBytes = 1}, Failure::None, 200},
         {{.url = "http://127.0.0.1:1/"}, Failure::Network},
         {{.url = secret}, Failure::Refused},
         {{.url = Url("/redirect?to=" + secret)}, Failure::Refused, 302},

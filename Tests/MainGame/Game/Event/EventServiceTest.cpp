@@ -189,6 +189,66 @@ TEST_F(EventServiceTest, ADisabledEventOrAPackOfAnotherSizeLeavesNoTrace) {
     EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event"));
 }
 
+// Sixteen listed packs of 31 MB were each read whole into memory before their size was looked at.
+TEST_F(EventServiceTest, APackLargerThanAnnouncedIsCutOffAtItsSizeAndLeavesNothing) {
+    const std::string zip = WriteZip(Pack());
+    const std::string large = zip + std::string(size_t{4} << 20, 'j');
+    struct Case {
+        const char* name;
+        platform::ServerReply reply;
+    };
+    const Case cases[] = {
+        {"whole", {200, large}},
+        {"hanging up halfway", {.body = large + large, .breakOff = true}},
+    };
+    for (const Case& oversized : cases) {
+        SCOPED_TRACE(oversized.name);
+        Serve(5, zip);
+        Server().Fail("/pack", oversized.reply);
+        TakeLog(host::LogType::Warning);
+        Service().Init();
+        Settle();
+        EXPECT_EQ(TakeLog(host::LogType::Warning),
+                  Texts{fmt::format("The event pack 5 was not downloaded: it is larger than the {} bytes that were "
+                                    "announced",
+                                    zip.size())});
+        EXPECT_TRUE(SavedIds().empty());
+        EXPECT_FALSE(fs::exists(host::Application::DataFolder() / "Event"));
+    }
+}
+
+// On a small disk, the packs of a long list left the saves 660 KB.
+TEST_F(EventServiceTest, NoPackIsDownloadedThatCouldLeaveTooLittleRoomOnTheDisk) {
+    const std::string zip = WriteZip(Pack());
+    const auto freeMb = [] { return static_cast<int64_t>(fs::space(host::Application::DataFolder()).available >> 20); };
+    host::Settings::Override("services.local_keep_free_mb", freeMb() + 1024);
+    Publish(5, zip);
+    EXPECT_TRUE(Requests("/pack").empty());
+    EXPECT_TRUE(SavedIds().empty());
+    const Texts warnings = TakeLog(host::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("free on the disk"), std::string::npos) << warnings[0];
+
+    // Every pack of a list is fetched at once, so each counts what those before it may still write. These announce
+    // 31 MB and are refused for their size when they come.
+    const int64_t announced = 31 << 20;
+    Json entries = Json::array();
+    for (int id = 1; id <= 16; ++id) {
+        entries.push_back({{"id", id}, {"resource", Url("/pack")}, {"size", announced}, {"enable", 1}});
+    }
+    Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", entries}}));
+    host::Settings::Override("services.local_keep_free_mb", freeMb() - 80);
+    Service().Init();
+    Settle();
+    const size_t fetched = Requests("/pack").size();
+    EXPECT_GE(fetched, 1u);
+    EXPECT_LE(fetched, 3u);  // two, give or take what others write on the disk meanwhile
+
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    Publish(5, zip);
+    EXPECT_EQ(SavedIds(), std::vector{5});
+}
+
 TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
     const auto with = [](const std::string& path, const std::string& bytes) {
         platform::ZipFiles files = Pack({{"EventName", "Bad"}});
@@ -220,7 +280,7 @@ TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
     for (const auto& [flaw, zip] : badPacks) {
         SCOPED_TRACE(flaw);
         Publish(5, zip);
-        EXPECT_EQ(host::ReadFile(host::Application::DataFolder() / "Event/Zip/5.zip"), zip);
+        EXPECT_EQ(Archives(), Texts{});  // nor what it replaced, which served the event only as long as it was kept
         EXPECT_FALSE(Service().IsFinishAllLevel());
         EXPECT_EQ(Service().GetEventTitle(), "Good");
         EXPECT_EQ(Service().GetLeveConfig(3), "last");
@@ -386,14 +446,14 @@ TEST_F(EventServiceTest, ARestartDeletesTheArchivesOfEventsThatAreNotKept) {
     Publish(5, Pack());
     Publish(7, Pack({{"EventEndTime", Noon + 2000}}));
     Publish(6, "<html>");
-    EXPECT_EQ(Archives(), (Texts{"5.zip", "6.zip", "7.zip"}));
+    EXPECT_EQ(Archives(), (Texts{"5.zip", "7.zip"}));
     CheckAt(Noon + 1001);
     EXPECT_EQ(SavedIds(), std::vector{7});
     host::WriteFileAtomically(Archive(0).parent_path() / "8.zip.writing", "a draft that a killed run left");
 
     Restart();
     Publish(9, "<html>");
-    EXPECT_EQ(Archives(), (Texts{"7.zip", "9.zip"}));
+    EXPECT_EQ(Archives(), (Texts{"7.zip"}));
     EXPECT_EQ(SavedIds(), std::vector{7});
     EXPECT_EQ(AssetFolders(), Texts{"7"});
 }
