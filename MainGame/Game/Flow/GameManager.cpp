@@ -48,7 +48,7 @@ bool IsLadderLevel(const GameLevelInfo& info) {
 // The level's count goes into the same write as the payment, so that no level is paid twice.
 void PayEventReward() {
     const EventService& events = EventService::Instance();
-    const int level = StatusUtil::EventGameIndex.Get();
+    const int level = ReadCompleted(StatusUtil::EventGameIndex);
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
     if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
