@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 
 #include "Host/Base/Files.h"
 #include "Host/Base/Json.h"
@@ -247,6 +248,20 @@ TEST_F(EventJourneyTest, ALevelLeftTheMomentItOpensGoesBackToAPathThatWorks) {
     EXPECT_FALSE(game.Has("PanelGame"));
     PlayLevel();
     game.Until("PanelPopEventComplete");
+}
+
+// An edited save may hold a count of finished levels below zero: the path starts at its first level, which plays and
+// pays as it would on a new event.
+TEST_F(EventJourneyTest, ACountBelowZeroStartsThePathAtItsFirstLevel) {
+    StartOnPath(0);
+    for (const int finishedCount : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(finishedCount);
+        StatusUtil::EventGameIndex.Set(finishedCount);
+        RestartOnPath();
+        EXPECT_TRUE(NodeShows(1, "ImgLight"));
+        PlayLevel();
+        EXPECT_EQ(StatusUtil::EventGameIndex.Get(), 1);
+    }
 }
 
 TEST_F(EventJourneyTest, ThePathOpensOnTheNextLevelAndShowsHowFarThePlayerIs) {

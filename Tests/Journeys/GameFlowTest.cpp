@@ -573,6 +573,42 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
     }
 }
 
+// The calendar follows the save file, whichever way the last tile comes: a hint's price and tile are written together
+// with the finish, and the day goes into the calendar only once the save file holds what it earned. While the save
+// file can't be written the day waits, and it is recorded at the start after the next write that works.
+TEST_F(GameFlow, TheDailyCalendarIsWrittenOnlyAfterTheSaveFileHoldsTheFinish) {
+    namespace fs = std::filesystem;
+    const auto dayIsDone = [] { return std::ranges::count(DailyService::Instance().GetCompleteDaysList(2025, 6), 15); };
+    for (const bool byHint : {false, true}) {
+        SCOPED_TRACE(byHint ? "the last tile by a hint" : "the last tile placed");
+        host::TemporaryFolder folder;
+        game.LaunchOptions().dataFolder = folder.Path();
+        game.Quit();
+        StatusUtil::Coin.Set(500);
+        StatusUtil::Hint.Set(0);
+        StartDaily();
+        playtest::WaitForTiles(game);
+        while (std::ssize(Grid().GetAllInteractiveGrid()) - FilledCount() > 1) PlaceOneAnswer();
+
+        const fs::path draft = host::Application::DataFolder() / "save.json.writing";
+        fs::create_directory(draft);  // no write of the save file can go through
+        byHint ? game.Tap("BtnHint") : PlaceOneAnswer();
+        ASSERT_EQ(Status(), GameStatus::Finish);
+        game.Wait(1);
+        EXPECT_EQ(dayIsDone(), 0) << "the save file lacks the finish";
+        fs::remove(draft);
+        game.Quit();
+        EXPECT_FALSE(game.TakeErrors().empty());
+
+        game.Start();
+        game.Wait(5);
+        EXPECT_EQ(dayIsDone(), 1);
+        EXPECT_EQ(StatusUtil::TaskCompleteDailyLevelCount.Get(), 1);
+        EXPECT_EQ(StatusUtil::Coin.Get(), byHint ? 500 - GameConfig::CoinBuyHintCount : 500);
+        game.Quit();
+    }
+}
+
 TEST_F(GameFlow, AFillThatTurnsCellsWrongCostsOneLifeAndTheLastOneLocksTheBoard) {
     StartDaily();
     Show(LevelFromText({"[1] + [2] = [3]", ". . . . .", "[7] - [1] = [6]"}));

@@ -52,6 +52,11 @@ void SaveFile::EndBatch() {
     WriteFile();
 }
 
+bool SaveFile::WriteNow() {
+    if (std::exchange(_unwritten, false) || _lastWriteFailed) WriteFile();
+    return _mayWrite && !_lastWriteFailed;
+}
+
 void SaveFile::Changed() {
     if (_batchDepth > 0) {
         _unwritten = true;

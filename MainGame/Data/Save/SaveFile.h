@@ -32,6 +32,9 @@ public:
     /// Until as many EndBatch calls, changes stay in memory; the last call writes them all in one go.
     void BeginBatch() { ++_batchDepth; }
     void EndBatch();
+    /// Writes the changes so far at once, inside a batch too: for a write to another file that must follow them. Says
+    /// whether the file holds every change.
+    bool WriteNow();
 
 private:
     /// The line is kept so that a write encodes only the value that changed.

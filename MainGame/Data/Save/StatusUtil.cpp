@@ -177,6 +177,10 @@ WriteTogether::~WriteTogether() {
     Cache().EndBatch();
 }
 
+bool WriteNow() {
+    return Cache().WriteNow();
+}
+
 Json GetJson(std::string_view key) {
     Json json;
     VisitKey(key, [&json](const auto& found) { json = Encode(found.Get()); });

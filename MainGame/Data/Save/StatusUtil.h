@@ -43,6 +43,10 @@ public:
     ~WriteTogether();
 };
 
+/// Writes what has changed at once, even inside a WriteTogether, and says whether the file holds it all: for a write
+/// to another file that must come after.
+bool WriteNow();
+
 template <class T>
 struct Key {
     std::string_view name;

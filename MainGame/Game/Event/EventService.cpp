@@ -9,6 +9,7 @@
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 
 namespace sumlace {
@@ -104,7 +105,7 @@ bool EventService::IsShowEventPanelPop() {
 bool EventService::IsFinishAllLevel() {
     CheckAvailableEvent();
     const int levelCount = GetCurEventLevelCount();
-    return levelCount > 0 && StatusUtil::EventGameIndex.Get() >= levelCount;
+    return levelCount > 0 && ReadCompleted(StatusUtil::EventGameIndex) >= levelCount;
 }
 
 uint32_t EventService::GetEventRemainTime() const {

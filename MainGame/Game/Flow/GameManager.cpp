@@ -48,7 +48,7 @@ bool IsLadderLevel(const GameLevelInfo& info) {
 // The level's count goes into the same write as the payment, so that no level is paid twice.
 void PayEventReward() {
     const EventService& events = EventService::Instance();
-    const int level = StatusUtil::EventGameIndex.Get();
+    const int level = ReadCompleted(StatusUtil::EventGameIndex);
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
     if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
@@ -214,8 +214,9 @@ void GameManager::OnGameFinish() {
     }
     // The calendar is in the database, another file, and follows the save file: were the order the other way round,
     // a kill in between would leave a day ticked whose rewards could never be earned again. This way round the save
-    // file holds the day as owed, and the next start records it.
-    if (_gameLevelInfo->gameMode == GameMode::Daily) DailyService::Instance().RecordPaidDay();
+    // file holds the day as owed, and the next start records it. A hint's write is still open here, and a full disk
+    // may refuse the write: the save file is written first, and where it can't be, the day waits for the next start.
+    if (_gameLevelInfo->gameMode == GameMode::Daily && StatusUtil::WriteNow()) DailyService::Instance().RecordPaidDay();
     CoinService::Instance().RefreshCoin(/*animation=*/false);
 }
 

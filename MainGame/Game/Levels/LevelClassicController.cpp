@@ -135,7 +135,7 @@ GameLevelInfoPtr LevelClassicController::GetGameLevelInfoByReturnToClassic() {
 }
 
 GameLevelInfoPtr LevelClassicController::GetGameLevelInfoByOpenEvent() {
-    return MakeInfo<EventGameLevelInfo>(Easy, StatusUtil::EventGameIndex.Get());
+    return MakeInfo<EventGameLevelInfo>(Easy, ReadCompleted(StatusUtil::EventGameIndex));
 }
 
 GameLevelInfoPtr LevelClassicController::CheckCacheGameLevelInfo() {

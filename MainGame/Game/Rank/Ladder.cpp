@@ -27,8 +27,10 @@ const Table<RankTaskTemplate>& Ladder::Rows() const {
 
 LadderPosition Ladder::Position() const {
     if (!Exists()) return {};
-    // The file may hold any number of stars; no more are reckoned with than the rank has.
-    const int rankLevel = _rankLevel->Get();
+    // The file may hold any number of stars; no more are reckoned with than the rank has. A rank below the table has
+    // no tasks to lead on, and counting down from it could wrap around: the ladder stands at its first rank instead.
+    // A rank above the table is a tester's, and is left as it is.
+    const int rankLevel = std::max(_rankLevel->Get(), FirstRankLevel());
     return {rankLevel, std::clamp(_stars->Get(), 0, StarsOf(rankLevel))};
 }
 
@@ -47,6 +49,11 @@ int Ladder::TopRankLevel() const {
     int top = 0;
     for (const RankTaskTemplate& row : Rows()) top = std::max(top, row.RankLevel);
     return top;
+}
+
+int Ladder::FirstRankLevel() const {
+    const auto first = std::ranges::min_element(Rows(), {}, &RankTaskTemplate::RankLevel);
+    return first == Rows().end() ? 0 : first->RankLevel;
 }
 
 int Ladder::StarsOf(int rankLevel) const {

@@ -31,6 +31,8 @@ public:
     bool IsComplete() const;
 
     int TopRankLevel() const;
+    /// Where the ladder starts: the lowest rank level of its table.
+    int FirstRankLevel() const;
     int StarsOf(int rankLevel) const;
     /// The tasks that earn the next star from there.
     std::vector<RankTaskTemplate> TasksAt(LadderPosition position) const;

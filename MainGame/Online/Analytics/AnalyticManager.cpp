@@ -60,7 +60,7 @@ Param Mode(const GameLevelInfo& level) {
 }
 
 Param EventLv() {
-    return {"event_lv", StatusUtil::EventGameIndex.Get() + 1};
+    return {"event_lv", ReadCompleted(StatusUtil::EventGameIndex) + 1};
 }
 
 Param EventName() {
@@ -275,7 +275,7 @@ void AnalyticManager::OnRateUs(const GEvent_Rate_Us& event) {
 void AnalyticManager::OnOpenEventPanel(const GEvent_Open_Event_Panel& event) {
     Log(Key::event_enter, {EventId(),
                            EventName(),
-                           {"event_finished_lv", StatusUtil::EventGameIndex.Get()},
+                           {"event_finished_lv", ReadCompleted(StatusUtil::EventGameIndex)},
                            {"enter_type", static_cast<int>(event.enterType)}});
 }
 

@@ -4,6 +4,7 @@
 #include "Host/Scene/CanvasGroup.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Screens/Event/EventBadgeImage.h"
 #include "MainGame/UI/Anim/YAnim.h"
 #include "MainGame/UI/UI.h"
@@ -15,7 +16,7 @@ namespace Tweens = host::Tweens;
 HOST_COMPONENT(CellEventLevel);
 
 EventLevelAdapterData EventLevelAdapterData::OfLevel(int index) {
-    const int finishedCount = StatusUtil::EventGameIndex.Get();
+    const int finishedCount = ReadCompleted(StatusUtil::EventGameIndex);
     return {.isCurrentIndex = index == finishedCount,
             .isFinish = index < finishedCount,
             .levelIndex = index + 1,

@@ -7,6 +7,7 @@
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Event/EventBadgeImage.h"
 #include "MainGame/Screens/Event/EventLevelAdapter.h"
@@ -90,7 +91,7 @@ void PanelEventLevel::OnClose() {
 }
 
 bool PanelEventLevel::IsEventDone() {
-    return StatusUtil::EventGameIndex.Get() >= EventService::Instance().GetCurEventLevelCount();
+    return ReadCompleted(StatusUtil::EventGameIndex) >= EventService::Instance().GetCurEventLevelCount();
 }
 
 void PanelEventLevel::ShowPictures() {
@@ -112,7 +113,7 @@ void PanelEventLevel::ShowPath() {
     for (int index = levelCount - 1; index >= 0; --index) nodes.push_back(EventLevelAdapterData::OfLevel(index));
     _loopAdapter->RefreshData(std::move(nodes));
     // The level finished last begins in the middle, with the next one right above it.
-    _loopAdapter->ScrollTo(levelCount - StatusUtil::EventGameIndex.Get(), /*viewportOffset=*/0.5f);
+    _loopAdapter->ScrollTo(levelCount - ReadCompleted(StatusUtil::EventGameIndex), /*viewportOffset=*/0.5f);
 }
 
 void PanelEventLevel::ShowCompleted(bool isCompleted) {

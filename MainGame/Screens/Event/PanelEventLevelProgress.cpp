@@ -1,5 +1,6 @@
 #include "Host/Scene/CanvasGroup.h"
 #include "MainGame/Data/Save/StatusUtil.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Screens/Event/EventBadgeImage.h"
 #include "MainGame/Screens/Event/EventLevelAdapter.h"
 #include "MainGame/Screens/Event/EventRewardLayer.h"
@@ -18,7 +19,7 @@ constexpr float ScrollSeconds = 0.5f;
 
 host::Routine PanelEventLevel::LevelIndexUpdateAnimation() {
     co_await host::WaitSeconds(0.1);
-    const int finishedCount = StatusUtil::EventGameIndex.Get();
+    const int finishedCount = ReadCompleted(StatusUtil::EventGameIndex);
     // One item per level, the last at the top: the next level's item lies just above the finished one.
     const int nextItem = _loopAdapter->ItemCount() - finishedCount - 1;
 

@@ -6,6 +6,7 @@
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Player/PlayerManager.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Event/CellEventLevel.h"
@@ -33,7 +34,7 @@ void ShowPathOver(const UIController& gameStack) {
 PanelPopEventCompleteData Sample() {
     EventService& events = EventService::Instance();
     events.CheckAvailableEvent();
-    const int level = std::max(StatusUtil::EventGameIndex.Get() - 1, 0);
+    const int level = std::max(ReadCompleted(StatusUtil::EventGameIndex) - 1, 0);
     return {.finishIndex = level,
             .rewardData = events.GetRewardItem(level),
             .completeStatisticsData = {GameLevel::Easy, "94", 83, 121}};

@@ -2,6 +2,7 @@
 
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Event/EventService.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
 #include "MainGame/Screens/Event/RemainTime.h"
@@ -40,7 +41,7 @@ void EventEntrance::RefreshEventEntranceLayout() {
 
     EventService& events = EventService::Instance();
     ShowPicture();
-    ShowLevelsRemain(StatusUtil::EventGameIndex.Get() < events.GetCurEventLevelCount());
+    ShowLevelsRemain(ReadCompleted(StatusUtil::EventGameIndex) < events.GetCurEventLevelCount());
     _textEventPlay->RefreshLocalizationText(events.IsFinishAllLevel() ? GLanguageKey::daily_level_completed
                                                                       : GLanguageKey::event_enter_game);
 }

@@ -122,6 +122,22 @@ TEST_F(RankControllerTest, StarsOutsideTheirRangeAreTakenAtItsEdge) {
     EXPECT_EQ(Ranks().GetRankInfo(Relax).YellowStars, 0);
 }
 
+// An edited save may hold a rank below any of the ladder's: it stands at its first rank, whose goals lead on, and the
+// completion popup, which begins a rank below, counts down from that.
+TEST_F(RankControllerTest, ARankBelowTheTableIsTheLaddersFirst) {
+    const std::pair<GameType, int> cases[] = {
+        {Relax, 0}, {Relax, -1}, {Relax, -2147483648}, {Challenge, 1}, {Challenge, -2147483648},
+    };
+    for (const auto& [ladder, rankLevel] : cases) {
+        SCOPED_TRACE(fmt::format("ladder {}, rank {}", static_cast<int>(ladder), rankLevel));
+        const int first = ladder == Relax ? 1 : 2;
+        (ladder == Relax ? StatusUtil::CurRelaxRankLevel : StatusUtil::CurChallengeRankLevel).Set(rankLevel);
+        EXPECT_EQ(Ranks().GetRankInfo(ladder).PlayerRank, first);
+        Ranks().RefreshTaskInfo(ladder);
+        EXPECT_NE(ShowGoals(ladder), Texts());
+    }
+}
+
 TEST_F(RankControllerTest, ATestersRankBeyondTheTableIsHarmless) {
     StatusUtil::CurRelaxRankLevel.Set(50);
     Ranks().CheatUpgrade(Relax);
