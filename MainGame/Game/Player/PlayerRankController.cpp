@@ -22,8 +22,9 @@ void PlayerRankController::Init() {
     host::EventBus::Register(this, &PlayerRankController::OnGameComplete);
 }
 
+// An edited save may hold any rank; outside the table it would be looked up and fail at every solve.
 void PlayerRankController::UpdatePlayerRankImmediate() {
-    const int rank = StatusUtil::PlayerRank.Get();
+    const int rank = std::clamp(StatusUtil::PlayerRank.Get(), 1, MaxRank);
     const int target = CheckTargetExp(rank);
     _playerRankInfo = {rank, std::min(StatusUtil::PlayerExp.Get(), target - 1), target, CheckRankTitle(rank)};
 }

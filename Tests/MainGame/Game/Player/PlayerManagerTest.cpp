@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "MainGame/Core/Base/GEvent.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Player/PlayerManager.h"
@@ -55,6 +57,24 @@ TEST_F(PlayerManagerTest, TheTopRankStaysAndSurplusExperienceIsCut) {
     StartAt(999, 1'000'000);
     EXPECT_EQ(Player().GetPlayerRankData().PlayerExp, Player().GetTargetExpByRank(999) - 1);
     EXPECT_EQ(Complete(Easy), std::pair(999, 9));
+}
+
+// An edited save: a rank outside the table used to be looked up at every solve, and logged as an error each time.
+TEST_F(PlayerManagerTest, ARankOutsideTheTableIsTakenAtItsEdge) {
+    const std::pair<int, int> cases[] = {
+        {std::numeric_limits<int>::min(), 1}, {-5, 1}, {0, 1}, {1000, 999}, {std::numeric_limits<int>::max(), 999},
+    };
+    StartAt(1, 0);
+    for (const auto& [saved, rank] : cases) {
+        SCOPED_TRACE(saved);
+        StatusUtil::PlayerRank.Set(saved);
+        StatusUtil::PlayerExp.Set(0);
+        Complete(Easy);
+        Player().RefreshPlayerRankImmediate();
+        EXPECT_EQ(Player().GetPlayerRankData(), (PlayerRankInfo{rank, 10, Player().GetTargetExpByRank(rank),
+                                                                Player().GetPlayerRankData().PlayerRankTitle}));
+        EXPECT_EQ(TakeLog(host::LogType::Error), std::vector<std::string>());
+    }
 }
 
 TEST_F(PlayerManagerTest, RanksAreLookedUpInTheTable) {
