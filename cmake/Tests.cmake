@@ -32,3 +32,7 @@ foreach(seed 0 3 5 6)
         COMMAND bash ${PROJECT_SOURCE_DIR}/Tools/playtest/monkeys.sh $<TARGET_FILE:playtest> ${seed} ${seed} 500)
     set_tests_properties(Monkey.Seed${seed} PROPERTIES ENVIRONMENT JOBS=1 TIMEOUT 600)
 endforeach()
+
+# What the set-up scripts and the tools refuse before they install, build or measure anything.
+add_test(NAME Scripts.Refusals
+    COMMAND bash ${PROJECT_SOURCE_DIR}/Tests/Scripts/refusals.sh ${PROJECT_SOURCE_DIR} $<TARGET_FILE:bench>)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs those packages of packages.txt (or of the list named first) that are missing. Anywhere but on Debian it
-# only names them.
+# only names them: it stops where dpkg shows some missing, and goes on to the build where it has no dpkg to ask.
+# SUMLACE_OS_RELEASE names another os-release file, so that the tests can play another system.
 set -euo pipefail
 mapfile -t packages < <(grep -vE '^(#|$)' "${1:-$(dirname "$0")/../packages.txt}")
 
@@ -16,9 +17,10 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
-if ! grep -qx 'ID=debian' /etc/os-release; then
-    echo "This is not Debian, so nothing is installed. These packages seem to be missing: ${missing[*]}"
-    exit 0
+if ! grep -qx 'ID=debian' "${SUMLACE_OS_RELEASE:-/etc/os-release}"; then
+    echo "This is not Debian, so nothing is installed, and the build would fail without these packages:" >&2
+    echo "  ${missing[*]}" >&2
+    exit 1
 fi
 
 as_root=()

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const Row& row : Rows) benchmark::RegisterBenchmark(row.name, Measure, row)->Iterations(1);
     TableReporter table;
-    benchmark::RunSpecifiedBenchmarks(&table);
+    // A filter that matches no row measures nothing, which must not read as every budget kept.
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
-    return table.AllWithinBudget() ? 0 : 1;
+    return ran > 0 && table.AllWithinBudget() ? 0 : 1;
 }

@@ -9,7 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-reader=${1:?"which reader? LevelFile SavedBoard SaveFile EventPack ServerReply PushMessage AdMessage"}
+readers="LevelFile SavedBoard SaveFile EventPack ServerReply PushMessage AdMessage"
+reader=${1:?"which reader? $readers"}
+# Refused before anything is installed, built or made, as test.sh refuses a preset, so that a wrong name leaves nothing.
+[[ $reader =~ ^[A-Za-z]+$ && " $readers " == *" $reader "* ]] ||
+    { echo "run.sh: there is no reader \"$reader\", only $readers" >&2 && exit 2; }
 seconds=${2:-180}
 jobs=${3:-1}
 

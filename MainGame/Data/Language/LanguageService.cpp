@@ -60,6 +60,8 @@ GLanguage LanguageService::LanguageStrToGLanguage(std::string_view languageStr) 
     const std::string culture = host::ToLowerAscii(languageStr);
     if (culture == "zh-sg") return GLanguage::Chinese;
     const std::string shortName = culture.substr(0, culture.find('-'));
+    // Norwegian is written in two standards that every Norwegian reader learns: Nynorsk reads the Bokmål texts.
+    if (shortName == "nn") return GLanguage::Norwegian;
     for (const LanguageConfig::Entry& entry : LanguageConfig::LanguageConfigDic) {
         if (shortName == entry.code || culture == host::ToLowerAscii(entry.culture)) return entry.language;
     }

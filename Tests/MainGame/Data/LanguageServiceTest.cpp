@@ -7,12 +7,13 @@ namespace {
 
 using LanguageServiceTest = CoreTest;
 
-TEST(LanguageOfCultureTest, FollowsTheShortNameExceptForChinese) {
+TEST(LanguageOfCultureTest, FollowsTheShortNameSaveForChineseAndNynorsk) {
     using enum GLanguage;
     const std::pair<const char*, GLanguage> cases[] = {
         {"", English},        {"sw-KE", English},    {"fr-CA", French},  {"PT", Portuguese},
         {"zh-CN", Chinese},   {"zh-SG", Chinese},    {"zh", English},    {"zh-TW", TaiwanTraditional},
         {"nb-NO", Norwegian}, {"id-ID", Indonesian}, {"no-NO", English}, {"zh-HK", HongKongTraditional},
+        {"nn-NO", Norwegian}, {"NN", Norwegian},
     };
     for (const auto& [culture, language] : cases) {
         EXPECT_EQ(LanguageService::LanguageStrToGLanguage(culture), language) << culture;
