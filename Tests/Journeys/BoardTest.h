@@ -38,6 +38,15 @@ protected:
         game.Until([&] { return !game.Has("PanelHome"); }, "the game screen");
         playtest::WaitForTiles(game);
     }
+    /// Enter, past the question whether to give up the saved board of another level.
+    void EnterGivingUpSavedBoard(const std::string& homeButton) {
+        game.Until([&] { return game.CanTap(homeButton); }, homeButton);
+        game.Tap(homeButton);
+        game.Until([&] { return game.CanTap("PanelPopCommon/BtnSure"); }, "the question");
+        game.Tap("PanelPopCommon/BtnSure");
+        game.Until([&] { return !game.Has("PanelHome"); }, "the game screen");
+        playtest::WaitForTiles(game);
+    }
     void StartRelax() {
         StartAtHome();
         Enter("BtnRelax");

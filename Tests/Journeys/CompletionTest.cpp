@@ -97,7 +97,7 @@ protected:
         EXPECT_EQ(SavedTiles(), 2);
         game.Wait(10);
         game.Tap("BtnClassicBack");
-        Enter("BtnChallenge");
+        EnterGivingUpSavedBoard("BtnChallenge");
         EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 29");
         EXPECT_EQ(FilledCount(), 0);
     }
@@ -658,7 +658,7 @@ TEST_F(Completion, HomeOffersTheBoardThatTheChooserDealtAheadOfTheCount) {
         EXPECT_EQ(FilledCount(), 2);
 
         game.Tap("BtnClassicBack");
-        Enter("BtnChallenge");
+        EnterGivingUpSavedBoard("BtnChallenge");
         ChooseDuringGame("BtnNormal");
         EXPECT_FALSE(game.Has("PanelPopCommon"));
         WaitForBoard();

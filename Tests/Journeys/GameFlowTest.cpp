@@ -325,7 +325,7 @@ TEST_F(GameFlow, TheSavedBoardKeepsTheTimePlayedSinceTheLastMoveHoweverThePlayer
     EXPECT_GE(PlayTime(), 15) << "resumed with its clock";
     game.Tap("BtnClassicBack");
     const int saved = StatusUtil::ClassicProcGameTime.Get();
-    Enter("BtnChallenge");
+    EnterGivingUpSavedBoard("BtnChallenge");
     game.Wait(30);
     game.Tap("BtnClassicBack");
     EXPECT_EQ(StatusUtil::ClassicProcGameTime.Get(), saved);
@@ -355,7 +355,7 @@ TEST_F(GameFlow, ABoardResumesAfterARestartOfTheAppWithItsOwnLaddersDifficulty) 
     const std::string tray = Tray();
 
     game.Restart();
-    Enter("BtnRelax");
+    EnterGivingUpSavedBoard("BtnRelax");
     EXPECT_EQ(FilledCount(), 0);
     game.Tap("BtnClassicBack");
 
@@ -375,7 +375,7 @@ TEST_F(GameFlow, ASavedBoardIsNotResumedForAnotherLevelWithTheSameFileNumber) {
     PlaceOneAnswer();
     game.Tap("BtnClassicBack");
     StatusUtil::RelaxGameCount.Set(1);
-    Enter("BtnRelax");
+    EnterGivingUpSavedBoard("BtnRelax");
     EXPECT_EQ(FilledCount(), 0);
     EXPECT_GT(Grid().GameLayout(), 10);
 }

@@ -80,9 +80,74 @@ TEST_F(HomeJourney, EachLadderOpensItsOwnNextLevelAndResumesOnlyItsOwnBoard) {
               std::tuple(GameType::Challenge, 7, difficulty, 1));
     GoBack("BtnClassicBack");
 
-    Enter("BtnRelax");
+    EnterGivingUpSavedBoard("BtnRelax");
     EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()), std::tuple(GameType::Relax, 3, 0));
     EXPECT_LE(Level().GetGameLevel(), GameLevel::Normal);
+}
+
+// There is one saved board, which the first tile on another level replaces. A card that would deal such a level asks
+// first, with the chooser's question, and No leaves the board, the cards and the screen as they were.
+TEST_F(HomeJourney, ACardAsksBeforeItsLevelWouldReplaceTheSavedBoardOfTheOtherLadder) {
+    StatusUtil::RelaxGameCount.Set(4);
+    StatusUtil::ChallengeGameCount.Set(2);
+    StartAtHome();
+    Enter("BtnRelax");
+    PlaceOneAnswer();
+    PlaceOneAnswer();
+    GoBack("BtnClassicBack");
+    const std::string savedRelax = StatusUtil::ClassicProcGameData.Get();
+
+    for (int time = 0; time < 2; ++time) {
+        game.Tap("BtnChallenge");
+        game.Until([&] { return game.CanTap("PanelPopCommon/BtnCancel"); }, "the question");
+        EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Your progress on Level 5 will be lost. Continue?");
+        EXPECT_EQ(game.TextOf("BtnSure") + "/" + game.TextOf("BtnCancel"), "Yes/No");
+        game.Tap("PanelPopCommon/BtnCancel");
+        game.Wait(1);
+        EXPECT_FALSE(game.Has("PanelPopCommon"));
+        EXPECT_EQ(StatusUtil::ClassicProcGameData.Get(), savedRelax);
+        EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 5");
+        EXPECT_EQ(game.TextOf("TextChallengeLevelCount"), "Level 3");
+    }
+    Enter("BtnRelax");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()), std::tuple(GameType::Relax, 4, 2));
+    GoBack("BtnClassicBack");
+
+    // Yes deals the other ladder's level, and the saved board goes with its first tile.
+    EnterGivingUpSavedBoard("BtnChallenge");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()),
+              std::tuple(GameType::Challenge, 2, 0));
+    PlaceOneAnswer();
+    GoBack("BtnClassicBack");
+    game.Tap("BtnRelax");
+    game.Until([&] { return game.CanTap("PanelPopCommon/BtnCancel"); }, "the question");
+    EXPECT_EQ(game.TextOf("PanelPopCommon/TextContent"), "Your progress on Level 3 will be lost. Continue?");
+    game.Tap("PanelPopCommon/BtnCancel");
+    game.Wait(1);
+    Enter("BtnChallenge");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()),
+              std::tuple(GameType::Challenge, 2, 1));
+}
+
+// Nothing is asked where nothing is at stake: no saved board, one without tiles (as a restart leaves it), or the card's
+// own board. Enter fails on a question.
+TEST_F(HomeJourney, ACardAsksNothingWhenNoTileWouldBeLost) {
+    StatusUtil::RelaxGameCount.Set(4);
+    StartAtHome();
+    Enter("BtnChallenge");
+    game.Tap("BtnRestart");
+    game.Until([&] { return game.CanTap("PanelPopRestartConfirm/BtnYes"); }, "the restart question");
+    game.Tap("PanelPopRestartConfirm/BtnYes");
+    game.Wait(1);
+    EXPECT_EQ(LevelGameData::FromJson(StatusUtil::ClassicProcGameData.Get()).gameType, GameType::Challenge);
+    GoBack("BtnClassicBack");
+
+    Enter("BtnRelax");
+    PlaceOneAnswer();
+    game.Restart();
+    game.Until("PanelHome");
+    Enter("BtnRelax");
+    EXPECT_EQ(std::tuple(Level().gameType, Level().gameLevelIndex, FilledCount()), std::tuple(GameType::Relax, 4, 1));
 }
 
 TEST_F(HomeJourney, WhileAnInterstitialMayAppearNoOtherTapCounts) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "Host/Base/Json.h"
@@ -67,6 +69,24 @@ protected:
         }));
     }
 
+    /// The pages that have something drawn on the screen; the collection's tabs count as a page of their own.
+    std::set<std::string> DrawnPages() {
+        std::set<std::string> pages;
+        std::istringstream lines(game.Dump());
+        for (std::string line; std::getline(lines, line);) {
+            const std::string path = host::ParseJson(line).value().at("path");
+            const std::string strip = "/LayoutHorizontal/";
+            const size_t start = path.find(strip);
+            if (start == std::string::npos) continue;
+            std::vector<std::string> parts;
+            std::istringstream names(path.substr(start + strip.size()));
+            for (std::string name; std::getline(names, name, '/');) parts.push_back(name);
+            const bool inCollection = parts.size() > 2 && parts[0] == "LayoutGameChallenge";
+            pages.insert(!inCollection ? parts[0] : parts[1] == "LayoutChallenge" ? parts[2] : parts[1]);
+        }
+        return pages;
+    }
+
     std::string Row(const std::string& difficulty, const std::string& text) {
         return game.TextOf("CellLevelStatistics" + difficulty + "/" + text);
     }
@@ -119,6 +139,35 @@ TEST_F(StatisticsJourneyTest, EveryPageOfAnEmptyCollectionSaysWhatIsMissing) {
 
     TapAndWait("BtnLevelStatistics");
     ExpectShown("LayoutLevelStatistics");
+}
+
+// The badges' and the trophies' halves of the collection lie side by side as the pages do. Once the trophies had been
+// shown, the badges' half lay over the career page (its empty state covered the rank cards) until the collection was
+// shown again.
+TEST_F(StatisticsJourneyTest, EachTabShowsOnlyItsOwnPageWhateverWasShownBefore) {
+    StatusUtil::RelaxGameCount.Set(1);
+    OpenStatistics();
+    const std::map<std::string, std::set<std::string>> pageOf = {
+        {"BtnLevelStatistics", {"LayoutLevelStatistics"}},
+        {"BtnGameCareer", {"LayoutGameCareer"}},
+        {"BtnGameBadge", {"SubTabs", "LayoutGameBadge"}},
+        {"BtnGameTrophyLayout", {"SubTabs", "LayoutGameTrophy"}},
+    };
+    const Strings tours[] = {
+        {"BtnGameBadge", "BtnGameTrophyLayout", "BtnLevelStatistics", "BtnGameCareer"},
+        {"BtnGameBadge", "BtnGameTrophyLayout", "BtnGameCareer", "BtnGameBadge", "BtnGameCareer"},
+        {"BtnGameBadge", "BtnGameTrophyLayout", "BtnGameCareer", "BtnLevelStatistics"},
+    };
+    for (const Strings& tour : tours) {
+        for (const std::string& tab : tour) {
+            TapAndWait(tab);
+            EXPECT_EQ(DrawnPages(), pageOf.at(tab)) << "after " << tab;
+        }
+        TapAndWait("BtnGameCareer");
+        EXPECT_EQ(DrawnPages(), pageOf.at("BtnGameCareer"));
+        EXPECT_EQ(game.TextOf("TextRelaxLevelInfo"), "Relax: 1");
+        EXPECT_TRUE(game.CanTap("BtnBadgeRelax"));
+    }
 }
 
 TEST_F(StatisticsJourneyTest, EveryPageOfAFullCollectionShowsItNewestYearFirst) {

@@ -5,10 +5,10 @@
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Flow/GameManager.h"
-#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
+#include "MainGame/Screens/Common/SavedBoardQuestion.h"
 #include "MainGame/Screens/Dialogs/PanelPopCommon.h"
 #include "MainGame/Screens/Game/PanelGame.h"
 #include "MainGame/UI/UI.h"
@@ -31,23 +31,6 @@ bool NextLevelIs(GameLevel difficulty) {
 bool ShowsBoardWithTiles() {
     const GameManager& game = GameManager::Instance();
     return game.IsGameAvailable() && game.CurGameController()->GetLevelGameData()->HasPlacedTiles();
-}
-
-/// Whether the saved board is a board of that level, which then opens with it.
-bool IsSavedBoardOf(const LevelGameData& savedBoard, GameLevelInfo& level) {
-    const std::shared_ptr<LevelGameData> board = LevelManager::Instance().LoadLevelData(level);
-    return board && LevelManager::IsBoardOfLevel(savedBoard, *board);
-}
-
-/// The number of the level whose saved board would be lost, as its game screen shows it; none for a board that is on
-/// screen or of no place on a ladder.
-std::optional<int> NumberOfSavedBoardAtStake() {
-    if (ShowsBoardWithTiles()) return std::nullopt;
-    const std::shared_ptr<LevelGameData> savedBoard = LevelManager::Instance().ReadSavedBoard();
-    if (!savedBoard) return std::nullopt;
-    const std::optional<int> place = LevelClassicController::PlaceOfBoard(*savedBoard);
-    if (!place) return std::nullopt;
-    return LevelClassicController::GetGameLevelInfoByLadder(savedBoard->gameType, *place)->GetAnalyticLevelIndex();
 }
 
 }  // namespace
@@ -121,30 +104,22 @@ bool PanelPopLevelChoose::HasBoardToLose(GameLevel gameLevel) const {
             opened = GameManager::LevelOfChoice({CurrentDifficulty(), gameLevel, !Data().showCloseBtn});
             break;
     }
-    return opened && !IsSavedBoardOf(*savedBoard, *opened);
+    return opened && !SavedBoardQuestion::IsBoardOf(*savedBoard, *opened);
 }
 
 void PanelPopLevelChoose::AskToLeaveBoard(GameLevel gameLevel) {
-    PanelPopCommonData question;
     // Starting over is what loses the board on screen; another level is left. The saved board of a level that is not
     // on screen is named, as the player may not remember it and would think the fresh board on screen is at stake.
-    if (const std::optional<int> savedLevel = NumberOfSavedBoardAtStake()) {
-        question.ContentLocalizationText = GLanguageKey::game_change_saved_level_confirm;
-        question.ContentArguments = {std::to_string(*savedLevel)};
-    } else {
-        question.ContentLocalizationText = ChoiceOf(gameLevel) == Choice::StartOver && ShowsBoardWithTiles()
-                                               ? GLanguageKey::game_restart_confirm
-                                               : GLanguageKey::game_change_level_confirm;
-    }
-    question.SureLocalizationText = GLanguageKey::common_yes;
-    question.CancelLocalizationText = GLanguageKey::common_no;
-    question.BtnAxis = PanelPopCommonData::Axis::Horizontal;
-    question.ShowBtnClose = false;
+    const bool onScreen = ShowsBoardWithTiles();
+    PanelPopCommonData question = SavedBoardQuestion::Question(
+        /*namesSavedLevel=*/!onScreen,
+        ChoiceOf(gameLevel) == Choice::StartOver && onScreen ? GLanguageKey::game_restart_confirm
+                                                             : GLanguageKey::game_change_level_confirm,
+        [chooser = host::Handle(this), gameLevel] {
+            if (chooser) chooser->ChangeLevel(gameLevel);
+        });
     // The change takes away everything above the game screen, the question too.
     question.SureAutoClose = false;
-    question.SureCallBack = [chooser = host::Handle(this), gameLevel] {
-        if (chooser) chooser->ChangeLevel(gameLevel);
-    };
     Controller().PushPanel<PanelPopCommon>(UILevel::PopUI, true, question);
 }
 

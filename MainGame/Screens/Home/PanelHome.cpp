@@ -8,10 +8,13 @@
 #include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Game/Flow/GameManager.h"
+#include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Levels/LevelTutorialController.h"
 #include "MainGame/Screens/Common/DifficultyKey.h"
 #include "MainGame/Screens/Common/Navigation.h"
 #include "MainGame/Screens/Common/PrePop.h"
+#include "MainGame/Screens/Common/SavedBoardQuestion.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
 #include "MainGame/Screens/Event/PanelEventLevel.h"
 #include "MainGame/Screens/Game/PanelGame.h"
@@ -40,6 +43,14 @@ bool OpenNextLevelOf(GameType ladder) {
         info->gameLevelIndex = levels.GetPlaceToPlay(ladder);
     }
     return GameManager::Instance().OpenGame(info, levels.GetCacheLevelGameData(), /*startSaveData=*/false);
+}
+
+// The card's level, as OpenNextLevelOf finds it. A tutorial board is never saved, so it replaces nothing.
+bool LosesSavedBoard(GameType ladder) {
+    if (LevelTutorialController::CheckCacheGameLevelInfo()) return false;
+    const GameLevelInfoPtr level =
+        LevelClassicController::GetGameLevelInfoByLadder(ladder, LevelManager::Instance().GetPlaceToPlay(ladder));
+    return SavedBoardQuestion::IsLostBy(*level);
 }
 
 }  // namespace
@@ -103,7 +114,18 @@ std::string PanelHome::GetGameLevelText(GameLevel gameLevel) {
     return key ? LanguageService::Instance().GetText(key) : "";
 }
 
+// There is only the one saved board: the first tile on the other ladder's level would replace it.
 void PanelHome::PlayLadder(GameType ladder) {
+    if (!LosesSavedBoard(ladder)) return OpenLadder(ladder);
+    Controller().PushPanel<PanelPopCommon>(
+        UILevel::PopUI, true,
+        SavedBoardQuestion::Question(/*namesSavedLevel=*/true, GLanguageKey::game_change_level_confirm,
+                                     [home = host::Handle(this), ladder] {
+                                         if (home) home->OpenLadder(ladder);
+                                     }));
+}
+
+void PanelHome::OpenLadder(GameType ladder) {
     Navigation::AfterInterstitial(*this, [home = Controller(), ladder] {
         if (OpenNextLevelOf(ladder)) home.PopAll(false);
     });

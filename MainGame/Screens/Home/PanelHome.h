@@ -31,7 +31,9 @@ private:
 
     void OnRelaxGame() { PlayLadder(GameType::Relax); }
     void OnChallengeGame() { PlayLadder(GameType::Challenge); }
+    /// Asks first when the ladder's level would replace the saved board of another.
     void PlayLadder(GameType ladder);
+    void OpenLadder(GameType ladder);
     void OnBtnDailyEntranceClick();
     void OpenCalendar();
     void OnBtnEventEntranceClick();
