@@ -38,9 +38,9 @@ struct ConnectionLimits {
     int largeReplyWorkers = 1;
     size_t queuedLargeReplies = 8;
     /// What a connection may send before a worker takes it up, 8 MB for all that wait: the game's heads and all its
-    /// bodies but pictures fit. A larger body is read by a worker, as is that of a client that waits to be told to
-    /// send it. Only three of the four may wait for their peers, to read such a body or to write a reply that isn't
-    /// taken at once; the last is left for what needs no waiting.
+    /// bodies but pictures fit. The rest of a larger body is read by a worker, once this much has come, so that a head
+    /// alone never holds one. Only three of the four may wait for their peers, to read such a body or to write a reply
+    /// that isn't taken at once; the last is left for what needs no waiting.
     size_t heldBytes = 64 << 10;
     /// All the time that a connection may spend waiting for its peer: for its request, head and body, to arrive,
     /// and for its reply to be taken. Not for each read, which a peer could stretch with a byte now and then.

@@ -3,7 +3,6 @@
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -114,25 +113,6 @@ std::unique_ptr<HttpListener> ServingLarge(const std::string& large, std::chrono
         0,
         [&large](const ServerRequest& request) { return ServerReply{.body = request.path == "/large" ? large : ""}; },
         ConnectionLimits{.allowance = allowance});
-}
-
-/// A number of kilobytes of this process's /proc status, such as "VmHWM".
-size_t StatusKb(std::string_view name) {
-    for (const std::string& line : host::Split(host::ReadFile("/proc/self/status").value_or(""), "\n")) {
-        if (line.starts_with(name))
-            return host::ParseNumber<size_t>(host::Trim(line.substr(name.size() + 1, line.size() - name.size() - 4)))
-                .value_or(0);
-    }
-    return 0;
-}
-
-/// Lets the peak of memory start again from what is held now, with what is free handed back first; nothing where
-/// the system doesn't let it.
-std::optional<size_t> RestartPeakKb() {
-    malloc_trim(0);
-    std::ofstream clear("/proc/self/clear_refs");
-    if (!(clear << "5" << std::flush)) return std::nullopt;
-    return StatusKb("VmRSS");
 }
 
 size_t EntriesOf(const std::filesystem::path& folder) {
@@ -697,24 +677,27 @@ TEST_F(LocalServerTest, UploadHeadsThatAreToldToSendAndSendNothingLockNoUploadOu
 }
 
 // Each request for a kept picture used to read its whole file and copy it three times over: a few local clients asking
-// for one again and again took hundreds of megabytes. Now each holds a piece of it at a time.
-TEST_F(LocalServerTest, AKeptPictureIsSentFromItsFileInPieces) {
+// for one again and again took hundreds of megabytes. Now the file is read a piece at a time as the reply goes out, so
+// a part of it that changes after the reply has begun, and before the peer has taken it, goes out changed.
+TEST_F(LocalServerTest, AKeptPictureIsReadFromItsFileAsItsReplyGoesOut) {
     const int port = PortOf(Server().Root());
     const std::string picture(8 << 20, 'p');
     const std::string url = JsonOf(Upload(UploadToken(), MD5_Key(), picture))["data"]["url"];
-    EXPECT_EQ(Fetch({.url = url}).body, picture);
-    const std::string request = RequestTo(port, "GET " + url.substr(Server().Root().size()), "\r\n");
-    const std::optional<size_t> heldKb = RestartPeakKb();
-    if (!heldKb) GTEST_SKIP() << "The system keeps no peak of memory that can start again";
+    Peer peer(port, 4096);
+    ASSERT_TRUE(peer.Send(RequestTo(port, "GET " + url.substr(Server().Root().size()), "\r\n")));
+    std::string reply = peer.ReadSome();
+    ASSERT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    // Far more than the few megabytes that the sockets' buffers hold.
+    const std::string tail(2 << 20, 'q');
     {
-        // They read none of it, so that the replies are under way together.
-        std::vector<Peer> asking;
-        for (int i = 0; i < 40; ++i) asking.emplace_back(port, 4096).Send(request);
-        const host::HttpResponse own =
-            Post("/api/user/register", HttpBody::Form({{"package_name", "p"}}), {{"X-CLIENT", "android/1"}});
-        EXPECT_EQ(own.status, 200);
+        std::fstream file(FeedbackService::Folder() / url.substr(url.rfind('/') + 1),
+                          std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(picture.size() - tail.size()));
+        ASSERT_TRUE(file << tail << std::flush);
     }
-    EXPECT_LT(StatusKb("VmHWM"), *heldKb + (8 << 10)) << "kilobytes at the peak";
+    reply += peer.ReadToEnd();
+    EXPECT_EQ(reply.size() - std::min(reply.size(), reply.find("\r\n\r\n") + 4), picture.size());
+    EXPECT_TRUE(reply.ends_with(tail));
 }
 
 // The list names each pack's size, the game downloads the pack right after, and several may ask for it at once: each
