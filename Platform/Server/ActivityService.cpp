@@ -1,5 +1,7 @@
 #include "Platform/Server/ActivityService.h"
 
+#include <atomic>
+
 #include <fmt/core.h>
 
 #include "Host/Base/Json.h"
@@ -16,6 +18,8 @@ constexpr char PackPath[] = "/events/packs/";
 
 /// Packs kept at most: those of the months within reach, two at any moment, and one more as the month turns.
 constexpr size_t KeptPacks = 3;
+
+std::atomic<size_t> packBuilds = 0;
 
 class Activities {
 public:
@@ -47,7 +51,10 @@ public:
 private:
     // The list needs the pack for its size, and the download follows at once.
     std::string PackOf(const MonthlyEvent& event) {
-        return _packs.Get(std::to_string(event.Id()), [&] { return event.MakePack(_assets); });
+        return _packs.Get(std::to_string(event.Id()), [&] {
+            ++packBuilds;
+            return event.MakePack(_assets);
+        });
     }
 
     const LocalServer& _server;
@@ -66,6 +73,10 @@ void AddRoutes(LocalServer& server) {
                  [activities](const ServerRequest& request) { return activities->Pack(request.Leaf()); });
     server.Route("GET", std::string(MonthlyEvent::BadgePath) + "*",
                  [activities](const ServerRequest& request) { return activities->Badge(request.Leaf()); });
+}
+
+size_t PackBuilds() {
+    return packBuilds;
 }
 
 }  // namespace platform::ActivityService

@@ -8,4 +8,7 @@ namespace platform::ActivityService {
 
 void AddRoutes(LocalServer& server);
 
+/// For tests: how many packs have been built in this process. Each is a drawing, which a request must not repeat.
+size_t PackBuilds();
+
 }  // namespace platform::ActivityService

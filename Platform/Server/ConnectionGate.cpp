@@ -64,25 +64,39 @@ std::optional<size_t> DeclaredBodySize(const std::vector<Field>& fields) {
     return declared.value_or(0);
 }
 
-// Such a client sends its body only once it is told to go on, which the server library does for the worker that takes
-// it up, or it is told no at once. The value is the one that the library answers.
+// Such a client sends its body only once it is told to go on, or it is told no at once. The value is the one that the
+// server library answers.
 bool AwaitsContinue(const std::vector<Field>& fields) {
     return std::ranges::any_of(fields, [](const Field& field) {
         return host::ToLowerAscii(field.name) == "expect" && field.value == "100-continue";
     });
 }
 
-// Best effort, without waiting: a peer that has no room for these few bytes only sees the connection end.
-void Refuse(int socket, std::string_view status) {
-    const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
+constexpr std::string_view Continue = "HTTP/1.1 100 Continue\r\n\r\n";
+
+// Best effort, without waiting: a peer that has no room for these few bytes only sees the connection end. What it has
+// sent meanwhile is taken first, as closing on bytes unread would reset the connection and could drop the reply.
+void Send(int socket, std::string_view reply) {
     (void)send(socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_WR);
+    std::array<char, 16 << 10> unread;
+    for (int i = 0; i < 4 && recv(socket, unread.data(), unread.size(), MSG_DONTWAIT) > 0; ++i) {
+    }
     close(socket);
+}
+
+std::string EmptyReply(std::string_view status) {
+    return fmt::format("HTTP/1.1 {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
+}
+
+void Refuse(int socket, std::string_view status) {
+    Send(socket, EmptyReply(status));
 }
 
 }  // namespace
 
-ConnectionGate::ConnectionGate(int listeningSocket, ServeFor serveFor, ConnectionLimits limits)
-    : _listening(listeningSocket), _serveFor(std::move(serveFor)), _limits(limits) {
+ConnectionGate::ConnectionGate(int listeningSocket, ServeFor serveFor, Judge judge, ConnectionLimits limits)
+    : _listening(listeningSocket), _serveFor(std::move(serveFor)), _judge(std::move(judge)), _limits(limits) {
     // One thread takes every connection, so it must never block on one. No program that the game starts inherits it.
     fcntl(_listening, F_SETFL, fcntl(_listening, F_GETFL) | O_NONBLOCK);
     fcntl(_listening, F_SETFD, FD_CLOEXEC);
@@ -150,7 +164,7 @@ void ConnectionGate::Run() {
 
 int ConnectionGate::PollTimeout() const {
     std::optional<Clock::time_point> next;
-    if (!_waiting.empty()) next = _waiting.front().deadline;
+    for (const Connection& connection : _waiting) next = std::min(next.value_or(connection.Due()), connection.Due());
     if (_acceptAgain > Clock::now()) next = std::min(next.value_or(_acceptAgain), _acceptAgain);
     if (!next) return -1;
     return static_cast<int>(
@@ -183,12 +197,13 @@ void ConnectionGate::Receive(std::list<Connection>::iterator connection) {
         case Arrival::HeadOnly: Queue(std::move(*connection), arrival); break;
         case Arrival::Oversized: Refuse(connection->socket, "431 Request Header Fields Too Large"); break;
         case Arrival::Malformed: Refuse(connection->socket, "400 Bad Request"); break;
+        case Arrival::Refused: Send(connection->socket, *connection->verdict->refusal); break;
         case Arrival::Broken: close(connection->socket); break;
     }
     _waiting.erase(connection);
 }
 
-ConnectionGate::Arrival ConnectionGate::ReadWhatCame(Connection& connection) const {
+ConnectionGate::Arrival ConnectionGate::ReadWhatCame(Connection& connection) {
     std::array<char, 16 << 10> chunk;
     bool ended = false;
     while (connection.received.size() < _limits.heldBytes) {
@@ -215,18 +230,55 @@ ConnectionGate::Arrival ConnectionGate::ReadWhatCame(Connection& connection) con
     const std::optional<std::vector<Field>> fields = FieldsOf(received.substr(0, headSize));
     const std::optional<size_t> body = fields ? DeclaredBodySize(*fields) : std::nullopt;
     if (!body) return Arrival::Malformed;
-    if (*body > _limits.heldBytes - headSize) return Arrival::HeadOnly;
-    if (received.size() - headSize >= *body) return Arrival::Whole;
-    if (ended) return Arrival::Broken;
-    return AwaitsContinue(*fields) ? Arrival::HeadOnly : Arrival::Partly;
+    const bool whole = received.size() - headSize >= *body;
+    if (const Arrival judged = Judged(connection, received.substr(0, headSize),
+                                      !whole && !ended && AwaitsContinue(*fields), received.size() > headSize);
+        judged != Arrival::Partly) {
+        return judged;
+    }
+    if (whole) return Arrival::Whole;
+    // A body that ends before its length, as the server library would answer it.
+    if (ended) return Arrival::Malformed;
+    // A body too large to hold goes to a worker once what can be held has come, so that a head alone never takes
+    // one, nor its place in the queue.
+    if (*body > _limits.heldBytes - headSize && received.size() >= _limits.heldBytes) return Arrival::HeadOnly;
+    return Arrival::Partly;
 }
 
+// The route's limits and session are told from the head, so a refused body is not waited for, and a client that waits
+// for leave to send it is told no, or told to go on, at once.
+ConnectionGate::Arrival ConnectionGate::Judged(Connection& connection, std::string_view head, bool awaitsContinue,
+                                               bool bodyBegun) {
+    if (!connection.verdict) {
+        try {
+            connection.verdict = _judge ? _judge(head) : Verdict{};
+        } catch (const std::exception& error) {
+            host::Log::Warning(fmt::format("The local server failed on a head: {}", error.what()));
+            connection.verdict = Verdict{.refusal = EmptyReply("500 Internal Server Error")};
+        }
+        if (connection.verdict->refusal) return Arrival::Refused;
+        // The worker that reads the body then must not tell it again.
+        if (awaitsContinue && !bodyBegun) {
+            if (send(connection.socket, Continue.data(), Continue.size(), MSG_NOSIGNAL | MSG_DONTWAIT) !=
+                std::ssize(Continue)) {
+                return Arrival::Broken;
+            }
+            connection.toldToSend = true;
+            connection.bodyDue = Clock::now() + _limits.toldToSendGrace;
+        }
+    }
+    if (bodyBegun) connection.bodyDue = Clock::time_point::max();
+    return Arrival::Partly;
+}
+
+// A connection that was told to send its body and sends nothing goes before older ones.
 void ConnectionGate::DropExpired() {
     const auto now = Clock::now();
-    while (!_waiting.empty() && _waiting.front().deadline <= now) {
-        Refuse(_waiting.front().socket, "408 Request Timeout");
-        _waiting.pop_front();
-    }
+    std::erase_if(_waiting, [now](const Connection& connection) {
+        if (connection.Due() > now) return false;
+        Refuse(connection.socket, "408 Request Timeout");
+        return true;
+    });
 }
 
 // The time that a request waits for a worker is not the peer's doing, so it doesn't count against its allowance.
@@ -234,9 +286,11 @@ void ConnectionGate::Queue(Connection connection, Arrival arrival) {
     connection.allowance = connection.deadline - Clock::now();
     {
         const std::lock_guard lock(_mutex);
-        // Each kind has its own room, so that bodies held back can't keep out those that need no waiting.
-        if (std::deque<Connection>& queue = arrival == Arrival::Whole ? _whole : _headOnly;
-            queue.size() < _limits.queued) {
+        // Each kind has its own room, so that bodies held back, or requests for large replies, can't keep out those
+        // that need neither.
+        const bool largeReply = connection.verdict && connection.verdict->largeReply;
+        std::deque<Connection>& queue = arrival != Arrival::Whole ? _headOnly : largeReply ? _largeReplies : _whole;
+        if (queue.size() < (&queue == &_largeReplies ? _limits.queuedLargeReplies : _limits.queued)) {
             queue.push_back(std::move(connection));
             _changed.notify_one();
             return;
@@ -265,10 +319,12 @@ void ConnectionGate::Work(std::list<std::thread>::iterator self) {
         if (!CanTakeUp()) break;
         Connection connection = TakeUp(worker);
         const int socket = connection.socket;
+        const bool largeReply = connection.verdict && connection.verdict->largeReply;
         lock.unlock();
         ServeOne(std::move(connection), worker, serve);
         lock.lock();
         if (std::exchange(worker._waitsForPeer, false)) --_waitingForPeers;
+        if (largeReply) --_servingLargeReplies;
         // Under the lock, so that stopping never shuts down a descriptor that has been given out again.
         _served.erase(socket);
         close(socket);
@@ -282,7 +338,8 @@ void ConnectionGate::Work(std::list<std::thread>::iterator self) {
 // Those in a route handler wait for nobody outside.
 bool ConnectionGate::CanTakeUp() const {
     if (static_cast<int>(_served.size()) - _handling >= _limits.peerWorkers) return false;
-    return !_whole.empty() || (!_headOnly.empty() && _waitingForPeers < WaitingWorkers());
+    return !_whole.empty() || (!_largeReplies.empty() && _servingLargeReplies < _limits.largeReplyWorkers) ||
+           (!_headOnly.empty() && _waitingForPeers < WaitingWorkers());
 }
 
 int ConnectionGate::WaitingWorkers() const {
@@ -303,12 +360,16 @@ bool ConnectionGate::MayWaitForPeer(Worker& worker) {
     return true;
 }
 
+// In the order that CanTakeUp tells them.
 ConnectionGate::Connection ConnectionGate::TakeUp(Worker& worker) {
-    const bool whole = !_whole.empty();
-    std::deque<Connection>& queue = whole ? _whole : _headOnly;
+    const bool largeReply =
+        _whole.empty() && !_largeReplies.empty() && _servingLargeReplies < _limits.largeReplyWorkers;
+    const bool whole = !_whole.empty() || largeReply;
+    std::deque<Connection>& queue = largeReply ? _largeReplies : whole ? _whole : _headOnly;
     Connection connection = std::move(queue.front());
     queue.pop_front();
     _served.insert(connection.socket);
+    if (largeReply) ++_servingLargeReplies;
     if (!whole) {
         ++_waitingForPeers;
         worker._waitsForPeer = true;
@@ -317,8 +378,9 @@ ConnectionGate::Connection ConnectionGate::TakeUp(Worker& worker) {
 }
 
 void ConnectionGate::ServeOne(Connection connection, Worker& worker, const Serve& serve) {
-    PeerStream stream(connection.socket, std::move(connection.received), connection.allowance,
-                      [this, &worker] { return MayWaitForPeer(worker); });
+    PeerStream stream(
+        connection.socket, std::move(connection.received), connection.allowance,
+        [this, &worker] { return MayWaitForPeer(worker); }, connection.toldToSend);
     try {
         serve(stream);
     } catch (const std::exception& error) {
@@ -369,7 +431,7 @@ void ConnectionGate::Stop() {
     // No worker is added or leaves once stopping.
     for (std::thread& worker : _workers) worker.join();
     JoinEnded();
-    for (const auto* queue : {&_whole, &_headOnly}) {
+    for (const auto* queue : {&_whole, &_headOnly, &_largeReplies}) {
         for (const Connection& connection : *queue) close(connection.socket);
     }
     _whole.clear();

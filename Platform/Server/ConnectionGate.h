@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -31,14 +32,22 @@ struct ConnectionLimits {
     /// Requests that have arrived and wait for a worker, of each kind: whole, or with a body still to come. A request
     /// past these is answered 503 at once.
     size_t queued = 64;
+    /// Of the workers, those that may serve requests for a large reply, such as a kept picture, at the same time, and
+    /// how many such requests may wait for them; past that they are answered 503 at once. However many clients ask
+    /// for those, the game's own calls still find the other workers, and a queue that isn't full of them.
+    int largeReplyWorkers = 1;
+    size_t queuedLargeReplies = 8;
     /// What a connection may send before a worker takes it up, 8 MB for all that wait: the game's heads and all its
-    /// bodies but pictures fit. A larger body is read by a worker, as is that of a client that waits to be told to
-    /// send it. Only three of the four may wait for their peers, to read such a body or to write a reply that isn't
-    /// taken at once; the last is left for what needs no waiting.
+    /// bodies but pictures fit. The rest of a larger body is read by a worker, once this much has come, so that a head
+    /// alone never holds one. Only three of the four may wait for their peers, to read such a body or to write a reply
+    /// that isn't taken at once; the last is left for what needs no waiting.
     size_t heldBytes = 64 << 10;
     /// All the time that a connection may spend waiting for its peer: for its request, head and body, to arrive,
     /// and for its reply to be taken. Not for each read, which a peer could stretch with a byte now and then.
     std::chrono::milliseconds allowance = std::chrono::seconds(10);
+    /// How soon a client that has been told to send its body must begin to. One that waits for leave sends at once
+    /// when it gets it; one that sends nothing only holds a place.
+    std::chrono::milliseconds toldToSendGrace = std::chrono::seconds(2);
     /// How long a thread beyond those needed waits for work before it ends, so that a flood leaves none behind.
     std::chrono::milliseconds idleThreadLife = std::chrono::seconds(10);
 };
@@ -53,8 +62,19 @@ public:
     /// Makes what a worker serves with, once for each worker, on its own thread.
     using ServeFor = std::function<Serve(Worker&)>;
 
+    /// What is told of a request from its head alone.
+    struct Verdict {
+        /// The whole reply, sent at once in place of reading on.
+        std::optional<std::string> refusal;
+        /// Whether its reply is large, so that it waits for one of the workers that serve those.
+        bool largeReply = false;
+    };
+    /// Runs on every head as soon as it has arrived, before the gate waits for its body or tells the client to send
+    /// it, on the thread that takes all connections: it must not wait.
+    using Judge = std::function<Verdict(std::string_view head)>;
+
     /// Starts its threads. Throws std::runtime_error when it can't.
-    ConnectionGate(int listeningSocket, ServeFor serveFor, ConnectionLimits limits);
+    ConnectionGate(int listeningSocket, ServeFor serveFor, Judge judge, ConnectionLimits limits);
     /// Stops taking connections, lets go of those that wait, cuts off those being served and then waits for the
     /// route handlers that are running. The listening socket is left to the caller to close.
     ~ConnectionGate();
@@ -95,20 +115,27 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Arrival { Partly, Whole, HeadOnly, Oversized, Malformed, Broken };
+    enum class Arrival { Partly, Whole, HeadOnly, Oversized, Malformed, Refused, Broken };
 
     struct Connection {
+        /// When it is given up: at the end of its allowance, or sooner when told to send a body that doesn't begin.
+        Clock::time_point Due() const { return std::min(deadline, bodyDue); }
+
         int socket = -1;
         std::string received;
         Clock::time_point deadline;
-        Clock::duration allowance{};  ///< What is left of it once the connection is queued.
+        Clock::time_point bodyDue = Clock::time_point::max();
+        Clock::duration allowance{};     ///< What is left of it once the connection is queued.
+        std::optional<Verdict> verdict;  ///< Once its head has arrived.
+        bool toldToSend = false;
     };
 
     void Run();
     int PollTimeout() const;
     void Accept();
     void Receive(std::list<Connection>::iterator connection);
-    Arrival ReadWhatCame(Connection& connection) const;
+    Arrival ReadWhatCame(Connection& connection);
+    Arrival Judged(Connection& connection, std::string_view head, bool awaitsContinue, bool bodyBegun);
     void DropExpired();
     void Queue(Connection connection, Arrival arrival);
 
@@ -125,20 +152,23 @@ private:
 
     const int _listening;
     const ServeFor _serveFor;
+    const Judge _judge;
     const ConnectionLimits _limits;
     int _wake = -1;
     std::atomic<bool> _stopping = false;
 
     // Only for the thread that takes connections.
-    std::list<Connection> _waiting;  ///< Oldest first, so by deadline.
+    std::list<Connection> _waiting;  ///< Oldest first.
     Clock::time_point _acceptAgain;  ///< After running out of descriptors.
 
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Connection> _whole;
     std::deque<Connection> _headOnly;
+    std::deque<Connection> _largeReplies;
     std::set<int> _served;  ///< Sockets that a worker has taken up.
     int _waitingForPeers = 0;
+    int _servingLargeReplies = 0;
     int _handling = 0;
     std::list<std::thread> _workers;
     std::vector<std::thread> _ended;  ///< Workers that have left after idling, to be joined.

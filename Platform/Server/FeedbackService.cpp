@@ -32,13 +32,20 @@ struct FileKind {
     std::string_view magic, extension, mediaType;
 };
 
+constexpr FileKind Kinds[] = {
+    {"\x89PNG", ".png", "image/png"},
+    {"\xFF\xD8\xFF", ".jpg", "image/jpeg"},
+    {"", ".bin", "application/octet-stream"},
+};
+
 const FileKind& KindOf(std::string_view bytes) {
-    static constexpr FileKind Kinds[] = {
-        {"\x89PNG", ".png", "image/png"},
-        {"\xFF\xD8\xFF", ".jpg", "image/jpeg"},
-        {"", ".bin", "application/octet-stream"},
-    };
     return *std::find_if(std::begin(Kinds), std::end(Kinds), [&](auto& kind) { return bytes.starts_with(kind.magic); });
+}
+
+/// Of a kept file, whose name tells it: the last kind for any other name.
+const FileKind& KindOfName(std::string_view name) {
+    return *std::find_if(std::begin(Kinds), std::end(Kinds),
+                         [&](auto& kind) { return name.ends_with(kind.extension) || kind.magic.empty(); });
 }
 
 int64_t Now() {
@@ -122,8 +129,7 @@ ServerReply KeepAttachment(const ServerRequest& request, BoundedFolder& folder, 
 ServerReply ShowAttachment(const ServerRequest& request) {
     const std::string name = request.Leaf();
     if (!name.starts_with(AttachmentPrefix) || !host::IsPlainFileName(name)) return ServerReply::NotFound();
-    const std::optional<std::string> bytes = host::ReadFile(Folder() / name);
-    return bytes ? ServerReply{200, *bytes, std::string(KindOf(*bytes).mediaType)} : ServerReply::NotFound();
+    return {.mediaType = std::string(KindOfName(name).mediaType), .file = Folder() / name};
 }
 
 ServerReply KeepFeedback(const ServerRequest& request, BoundedFolder& folder) {
@@ -158,7 +164,8 @@ void AddRoutes(LocalServer& server) {
         "POST", "/api/v1/uploadFeedBackFile",
         [&server, folder](const ServerRequest& request) { return KeepAttachment(request, *folder, server.Root()); },
         UploadAdmission);
-    server.Route("GET", std::string(AttachmentPath) + '*', ShowAttachment);
+    server.Route("GET", std::string(AttachmentPath) + '*', ShowAttachment,
+                 [](const ServerRequest&) { return Admission{.largeReply = true}; });
     server.Route(
         "POST", "/api/v2/feedbackinsert",
         [folder](const ServerRequest& request) { return KeepFeedback(request, *folder); }, FeedbackAdmission);

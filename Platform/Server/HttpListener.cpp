@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <optional>
 
 #include <fmt/core.h>
@@ -18,6 +19,9 @@ constexpr char Loopback[] = "127.0.0.1";
 // Whatever a route admits, as a last bound.
 constexpr size_t MaxRequestBytes = 32 << 20;
 constexpr int DefaultPort = 80;
+
+// What a file's reply reads and sends at a time.
+constexpr size_t FilePieceBytes = 64 << 10;
 
 constexpr int Forbidden = 403;
 constexpr int LengthRequired = 411;
@@ -70,7 +74,66 @@ ServerReply Refusal(int status, std::string text) {
     return {status, std::move(text)};
 }
 
+/// The request of a head as the server library reads it, before any body; nothing for a request line that it would
+/// answer 400.
+std::optional<httplib::Request> RequestOf(std::string_view head) {
+    const auto lines = host::SplitViews(head.substr(0, head.size() - 4), "\r\n");
+    const auto parts = host::SplitViews(lines.front(), " ");
+    if (parts.size() != 3) return std::nullopt;
+    httplib::Request request;
+    request.method = parts[0];
+    const std::string_view target = parts[1];
+    const size_t query = std::min(target.find('?'), target.size());
+    request.path = httplib::detail::decode_url(std::string(target.substr(0, query)), false);
+    if (query < target.size()) httplib::detail::parse_query_text(std::string(target.substr(query + 1)), request.params);
+    for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
+        const size_t colon = line->find(':');
+        if (colon == std::string_view::npos) continue;
+        request.headers.emplace(line->substr(0, colon), host::Trim(line->substr(colon + 1)));
+    }
+    return request;
+}
+
+std::string_view ReasonOf(int status) {
+    static constexpr std::pair<int, std::string_view> Reasons[] = {
+        {400, "Bad Request"},           {403, "Forbidden"},           {404, "Not Found"},
+        {411, "Length Required"},       {413, "Payload Too Large"},   {421, "Misdirected Request"},
+        {500, "Internal Server Error"}, {503, "Service Unavailable"},
+    };
+    const auto* found = std::ranges::find(Reasons, status, &std::pair<int, std::string_view>::first);
+    return found != std::end(Reasons) ? found->second : "Refused";
+}
+
+/// A refusal as the gate sends it, whole, on a connection that it then closes.
+std::string ReplyBytes(const ServerReply& reply, bool withBody) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                       reply.status, ReasonOf(reply.status), reply.mediaType, reply.body.size(),
+                       withBody ? reply.body : "");
+}
+
+// A kept file goes out a piece at a time as it is read: whole, each of the requests that a local program may send
+// for it over and over would hold it, and copies of it.
+void WriteFile(const ServerReply& reply, httplib::Response& response) {
+    auto file = std::make_shared<std::ifstream>(reply.file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = *file ? static_cast<std::streamoff>(file->tellg()) : -1;
+    if (size < 0) {
+        response.status = ServerReply::NotFound().status;
+        return;
+    }
+    response.status = reply.status;
+    response.set_content_provider(
+        static_cast<size_t>(size), reply.mediaType,
+        [file, piece = std::make_shared<std::vector<char>>()](size_t offset, size_t length, httplib::DataSink& sink) {
+            piece->resize(std::min(length, FilePieceBytes));
+            const auto count = static_cast<std::streamsize>(piece->size());
+            // A file cut short meanwhile ends the reply short, which the client can tell.
+            if (!file->seekg(static_cast<std::streamoff>(offset)).read(piece->data(), count)) return false;
+            return sink.write(piece->data(), piece->size());
+        });
+}
+
 void Write(const ServerReply& reply, httplib::Response& response) {
+    if (!reply.file.empty()) return WriteFile(reply, response);
     response.status = reply.status;
     if (!reply.breakOff) return response.set_content(reply.body, reply.mediaType);
     response.set_content_provider(reply.body.size(), reply.mediaType,
@@ -83,9 +146,47 @@ void Write(const ServerReply& reply, httplib::Response& response) {
 }  // namespace
 
 struct HttpListener::Routes {
+    /// The refusal of a request from its head, or nothing; then `admission` is what its route takes.
+    std::optional<ServerReply> RefusalOf(const httplib::Request& request, int port, Admission& admission) const;
+    /// Of the head as it arrives at the gate.
+    ConnectionGate::Verdict Judge(std::string_view head, int port) const;
+
     RouteHandler handler;
     AdmitHandler admit;
 };
+
+std::optional<ServerReply> HttpListener::Routes::RefusalOf(const httplib::Request& request, int port,
+                                                           Admission& admission) const {
+    if (!IsAddressedTo(request, port)) {
+        return Refusal(MisdirectedRequest,
+                       fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", port));
+    }
+    if (ComesFromAnotherSite(request)) {
+        return Refusal(Forbidden, "This server answers no page of another site\n");
+    }
+    if (HasBodyOfUntoldSize(request)) {
+        return Refusal(LengthRequired, "This server takes only a body of a stated length, not chunked or compressed\n");
+    }
+    admission = admit ? admit(HeadOf(request)) : Admission{.bodyLimit = MaxRequestBytes};
+    if (admission.refusal) return admission.refusal;
+    if (request.has_header("Content-Length") &&
+        DeclaredLength(request) > std::min(admission.bodyLimit, MaxRequestBytes)) {
+        return Refusal(PayloadTooLarge,
+                       fmt::format("This server takes a body of at most {} bytes here\n", admission.bodyLimit));
+    }
+    return std::nullopt;
+}
+
+// A head that the library would refuse to read on is left to it.
+ConnectionGate::Verdict HttpListener::Routes::Judge(std::string_view head, int port) const {
+    const std::optional<httplib::Request> request = RequestOf(head);
+    if (!request) return {};
+    Admission admission;
+    if (const std::optional<ServerReply> refusal = RefusalOf(*request, port, admission)) {
+        return {.refusal = ReplyBytes(*refusal, request->method != "HEAD")};
+    }
+    return {.largeReply = admission.largeReply};
+}
 
 /// Reads the requests of one worker with the server library and answers them. Each worker has its own, so that a
 /// route handler, which the library calls, runs in the scope of the worker that called the library, and what is
@@ -122,44 +223,25 @@ public:
     // are never asked for by the game, and the library would copy the whole reply for each part that a request names,
     // a thousand times over for a few kilobytes of them; so the reply is always sent whole, as a client must accept.
     // A request of neither a length nor chunks has no body, which the library would read until the peer hangs up.
+    // A client that the gate has told to send its body is not told again.
     void Serve(PeerStream& stream) {
         _admission = {};
         bool closedByPeer = false;
-        process_request(stream, /*close_connection=*/true, closedByPeer, [](httplib::Request& request) {
+        process_request(stream, /*close_connection=*/true, closedByPeer, [&stream](httplib::Request& request) {
             request.ranges.clear();
             if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
                 request.set_header("Content-Length", "0");
             }
+            if (stream.ToldToSend()) request.headers.erase("Expect");
         });
     }
 
 private:
+    // The gate has judged the head already, but the route's admission is the worker's to keep while it reads.
     bool Refused(const httplib::Request& request, httplib::Response& response) {
-        const std::optional<ServerReply> refusal = RefusalOf(request);
+        const std::optional<ServerReply> refusal = _routes.RefusalOf(request, _port, _admission);
         if (refusal) Write(*refusal, response);
         return refusal.has_value();
-    }
-
-    std::optional<ServerReply> RefusalOf(const httplib::Request& request) {
-        if (!IsAddressedTo(request, _port)) {
-            return Refusal(
-                MisdirectedRequest,
-                fmt::format("This server answers only at 127.0.0.1:{0}, localhost:{0} or [::1]:{0}\n", _port));
-        }
-        if (ComesFromAnotherSite(request)) {
-            return Refusal(Forbidden, "This server answers no page of another site\n");
-        }
-        if (HasBodyOfUntoldSize(request)) {
-            return Refusal(LengthRequired,
-                           "This server takes only a body of a stated length, not chunked or compressed\n");
-        }
-        _admission = _routes.admit ? _routes.admit(HeadOf(request)) : Admission{.bodyLimit = MaxRequestBytes};
-        if (_admission.refusal) return _admission.refusal;
-        if (DeclaredLength(request) > std::min(_admission.bodyLimit, MaxRequestBytes)) {
-            return Refusal(PayloadTooLarge,
-                           fmt::format("This server takes a body of at most {} bytes here\n", _admission.bodyLimit));
-        }
-        return std::nullopt;
     }
 
     // The body goes straight into the request that the route is given, and a multipart one part by part, each within
@@ -269,7 +351,8 @@ public:
             auto reader = std::make_shared<Reader>(_routes, svr_sock_, _port, worker);
             return [reader](PeerStream& stream) { reader->Serve(stream); };
         };
-        _gate.emplace(svr_sock_, serveFor, limits);
+        const auto judge = [this](std::string_view head) { return _routes.Judge(head, _port); };
+        _gate.emplace(svr_sock_, serveFor, judge, limits);
     }
 
 private:

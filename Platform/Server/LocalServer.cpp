@@ -37,6 +37,11 @@ const Entry* Match(const std::map<std::string, Entry>& entries, const std::strin
     return longest;
 }
 
+// A HEAD is answered as its GET, whose body the server library leaves out.
+std::string RoutedMethod(const std::string& method) {
+    return method == "HEAD" ? "GET" : method;
+}
+
 }  // namespace
 
 LocalServer& LocalServer::Instance() {
@@ -101,7 +106,7 @@ Admission LocalServer::Admit(const ServerRequest& head) {
     {
         const std::lock_guard lock(_mutex);
         if (Match(_faults, head.path)) return {.bodyLimit = SIZE_MAX};
-        const Entry* entry = Match(_routes[head.method], head.path);
+        const Entry* entry = Match(_routes[RoutedMethod(head.method)], head.path);
         if (!entry) return {.refusal = ServerReply::NotFound()};
         admit = entry->admit;
     }
@@ -131,7 +136,7 @@ RouteHandler LocalServer::AwaitHandler(const ServerRequest& request) {
         (*found)->stalled.emplace_back();
         _faultsChanged.wait(lock, [stall = std::weak_ptr(*found)] { return stall.expired(); });
     }
-    const Entry* entry = Match(_routes[request.method], request.path);
+    const Entry* entry = Match(_routes[RoutedMethod(request.method)], request.path);
     return entry ? entry->handler : RouteHandler();
 }
 

@@ -16,7 +16,7 @@ public:
     static LocalServer& Instance();
 
     /// A later route for the same method and path replaces the earlier one. Any thread may call. Without `admit` the
-    /// route takes no body.
+    /// route takes no body. A GET route answers HEAD too, without the body.
     void Route(const std::string& method, const std::string& path, RouteHandler handler, AdmitHandler admit = {});
 
     /// Starts listening, once, until the app shuts down. Throws std::runtime_error when it can't.

@@ -27,8 +27,12 @@ void AddressOf(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-PeerStream::PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait)
-    : _socket(socket), _received(std::move(received)), _allowance(allowance), _mayWait(std::move(mayWait)) {}
+PeerStream::PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait, bool toldToSend)
+    : _socket(socket),
+      _received(std::move(received)),
+      _allowance(allowance),
+      _mayWait(std::move(mayWait)),
+      _toldToSend(toldToSend) {}
 
 bool PeerStream::is_readable() const {
     return _readUpTo < _received.size() || Await(POLLIN);

@@ -17,8 +17,9 @@ public:
     using Clock = std::chrono::steady_clock;
     using MayWait = std::function<bool()>;
 
-    /// The socket is non-blocking, and stays the caller's to close.
-    PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait);
+    /// The socket is non-blocking, and stays the caller's to close. `toldToSend` when the client that waits for leave
+    /// to send its body has been given it already.
+    PeerStream(int socket, std::string received, Clock::duration allowance, MayWait mayWait, bool toldToSend = false);
 
     bool is_readable() const override;
     bool is_writable() const override;
@@ -31,6 +32,8 @@ public:
     /// Whether the peer was given up on, its allowance spent or no leave to wait for it given, so that it is owed
     /// nothing more.
     bool GaveUp() const { return _gaveUp; }
+    /// Whether the client has been told to send its body, so that it must not be told again.
+    bool ToldToSend() const { return _toldToSend; }
 
 private:
     bool Await(short event) const;
@@ -40,6 +43,7 @@ private:
     size_t _readUpTo = 0;
     mutable Clock::duration _allowance;
     const MayWait _mayWait;
+    const bool _toldToSend;
     mutable bool _gaveUp = false;
 };
 

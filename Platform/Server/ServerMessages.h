@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ struct ServerReply {
     std::string mediaType = "text/plain; charset=utf-8";
     /// For tests: declares the whole body, and hangs up after half of it.
     bool breakOff = false;
+    /// When not empty, the body is this file's, sent in pieces as they are read, and `body` is left out; 404 when it
+    /// can't be opened.
+    std::filesystem::path file;
 };
 
 /// Runs on a thread of the server, possibly several at once. An exception out of it is a reply of status 500.
@@ -51,6 +55,9 @@ struct Admission {
     /// For a multipart body: the parts that it may hold, each of at most that many bytes. A part of another name, or
     /// one sent twice, ends the request as soon as it begins. Empty for any parts within the body's limit.
     std::map<std::string, size_t, std::less<>> parts;
+    /// Whether the reply is large, such as a kept picture. Such requests share a few workers between them, so that
+    /// however many come the game's own calls are still answered.
+    bool largeReply = false;
 };
 
 /// Runs on the head of a request (its fields are those of the query), on a thread of the server, before the body is

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 
 #include <arpa/inet.h>
@@ -10,6 +11,7 @@
 #include "Host/Net/Http.h"
 #include "Host/Runtime/Time.h"
 #include "MainGame/Core/Util/TimeTool.h"
+#include "Platform/Server/ActivityService.h"
 #include "Platform/Server/FeedbackService.h"
 #include "Platform/Server/PeerStream.h"
 #include "Platform/ServiceData.h"
@@ -149,6 +151,13 @@ protected:
         return Post("/api/v1/uploadFeedBackFile", UploadBody(token, salt, bytes), std::move(headers));
     }
     std::string UploadToken() { return JsonOf(AskForUploadToken(sumlace::GameConfig::SigningKey()))["data"]["token"]; }
+    /// The headers of a new session, as a client writes them.
+    std::string SessionHeaders() {
+        const HttpBody registration = HttpBody::Form({{"package_name", "p"}});
+        const std::string token =
+            JsonOf(Post("/api/user/register", registration, {{"X-CLIENT", "android/1"}}))["token"];
+        return fmt::format("X-CLIENT: android/1\r\nX-KVX-SESSION-TOKEN: {}\r\n", token);
+    }
     host::HttpResponse SendFeedback(const std::string& content) {
         const host::Json body = {{"time", 5}, {"content", content}, {"signature", Md5Hex("5" + MD5_Key())}};
         return Post("/api/v2/feedbackinsert", HttpBody::JsonText(host::DumpJson(body)));
@@ -552,9 +561,7 @@ TEST_F(LocalServerTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
 // the game's memory. The request ends where it is cut off, so a server that reads on finds the end, which is a 400.
 TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutItsSession) {
     const int port = PortOf(Server().Root());
-    const HttpBody registration = HttpBody::Form({{"package_name", "p"}});
-    const std::string token = JsonOf(Post("/api/user/register", registration, {{"X-CLIENT", "android/1"}}))["token"];
-    const std::string session = fmt::format("X-CLIENT: android/1\r\nX-KVX-SESSION-TOKEN: {}\r\n", token);
+    const std::string session = SessionHeaders();
     struct Case {
         std::string path, headers;
         size_t length;
@@ -585,6 +592,137 @@ TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutI
         EXPECT_EQ(StatusOf(peer, RequestTo(port, "POST " + sent.path, head + body)), sent.status)
             << sent.path << " " << sent.length;
     }
+}
+
+// The gate used to hold a request whose body it could hold until all of it had come, before any route saw the head, so
+// a head refused for its length or its session and sent without its body waited out its allowance for a 408. None of
+// these is sent its body, nor ended. A GET route takes no body at all, and a client that waits for leave to send its
+// body is refused in place of being told to go on.
+TEST_F(LocalServerTest, EveryHeadIsJudgedBeforeItsBodyIsWaitedFor) {
+    const int port = PortOf(Server().Root());
+    const std::string session = SessionHeaders();
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\nX-CLIENT: android/1\r\n";
+    const std::string json = "Content-Type: application/json\r\n";
+    const std::string awaits = "Expect: 100-continue\r\n";
+    struct Case {
+        std::string line, headers;
+        size_t length;
+        std::string_view reply;
+    };
+    const Case cases[] = {
+        {"POST /api/user/register", form, (16 << 10) + 1, "HTTP/1.1 413"},
+        {"GET /api/activity", session, 1, "HTTP/1.1 413"},
+        {"GET /privacy.html", "", 31 << 20, "HTTP/1.1 413"},
+        {"GET /attachments/attachment-0.png", "", 1, "HTTP/1.1 413"},
+        {"POST /api/user/extInfo", json, 100, "HTTP/1.1 403"},
+        {"POST /api/event", json + awaits, 100, "HTTP/1.1 403"},
+        {"POST /api/event", session + json + awaits, (64 << 10) + 1, "HTTP/1.1 413"},
+        {"POST /api/v1/uploadFeedBackFile", awaits, (8 << 20) + (8 << 10) + 1, "HTTP/1.1 413"},
+        {"POST /api/event", session + json + awaits, 100, "HTTP/1.1 100 Continue\r\n\r\n"},
+        {"POST /api/v1/uploadFeedBackFile", awaits, 8 << 20, "HTTP/1.1 100 Continue\r\n\r\n"},
+    };
+    for (const Case& sent : cases) {
+        Peer peer(port);
+        ASSERT_TRUE(peer.Send(
+            RequestTo(port, sent.line, fmt::format("{}Content-Length: {}\r\n\r\n", sent.headers, sent.length))));
+        const std::string reply = peer.ReadSome();
+        EXPECT_TRUE(reply.starts_with(sent.reply)) << sent.line << " " << sent.length << ": " << reply;
+    }
+}
+
+// A client may ask for the head of a page alone, and it used to be told that there was no such page.
+TEST_F(LocalServerTest, AHeadIsAnsweredAsItsGetWithoutTheBody) {
+    const int port = PortOf(Server().Root());
+    const std::string picture = JsonOf(Upload(UploadToken(), MD5_Key(), "<b>"))["data"]["url"];
+    const std::pair<std::string, std::string> cases[] = {
+        {"/privacy.html", fmt::format("200 OK\r\n{}", Fetch({.url = Url("/privacy.html")}).body.size())},
+        {picture.substr(Server().Root().size()), "200 OK\r\n3"},
+        {"/no/route", "404 Not Found\r\n"},
+    };
+    for (const auto& [path, expected] : cases) {
+        Peer peer(port);
+        ASSERT_TRUE(peer.Send(RequestTo(port, "HEAD " + path, "\r\n")));
+        const std::string reply = peer.ReadToEnd();
+        const auto [status, length] =
+            std::pair(expected.substr(0, expected.find("\r\n")), expected.substr(expected.find("\r\n") + 2));
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 " + status)) << path << ": " << reply;
+        if (!length.empty()) {
+            EXPECT_NE(reply.find("Content-Length: " + length + "\r\n"), std::string::npos) << reply;
+        }
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << path << ": " << reply;
+    }
+}
+
+// Clients that each sent an upload's head, were told to send its body and sent nothing held the workers that wait for
+// peers and then their queue, and every real upload was refused. Such a head now holds no worker, and soon no place.
+TEST_F(LocalServerTest, UploadHeadsThatAreToldToSendAndSendNothingLockNoUploadOut) {
+    const int port = PortOf(Server().Root());
+    const std::string token = UploadToken();
+    const std::string head = RequestTo(port, "POST /api/v1/uploadFeedBackFile",
+                                       "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: "
+                                       "8388608\r\nExpect: 100-continue\r\n\r\n");
+    std::vector<Peer> idle;
+    for (int i = 0; i < 100; ++i) idle.emplace_back(port).Send(head);
+    const size_t stored = StoredFiles();
+    EXPECT_EQ(Upload(token, MD5_Key(), std::string(1 << 20, 'x')).status, 200);
+    EXPECT_EQ(StoredFiles(), stored + 1);
+    // Each would otherwise wait out the server's patience.
+    for (Peer& peer : idle) {
+        const std::string reply = peer.ReadToEnd();
+        if (!reply.starts_with("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 408")) {
+            ADD_FAILURE() << "an idle head got " << reply;
+            break;
+        }
+    }
+}
+
+// Each request for a kept picture used to read its whole file and copy it three times over: a few local clients asking
+// for one again and again took hundreds of megabytes. Now the file is read a piece at a time as the reply goes out, so
+// a part of it that changes after the reply has begun, and before the peer has taken it, goes out changed.
+TEST_F(LocalServerTest, AKeptPictureIsReadFromItsFileAsItsReplyGoesOut) {
+    const int port = PortOf(Server().Root());
+    const std::string picture(8 << 20, 'p');
+    const std::string url = JsonOf(Upload(UploadToken(), MD5_Key(), picture))["data"]["url"];
+    Peer peer(port, 4096);
+    ASSERT_TRUE(peer.Send(RequestTo(port, "GET " + url.substr(Server().Root().size()), "\r\n")));
+    std::string reply = peer.ReadSome();
+    ASSERT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    // Far more than the few megabytes that the sockets' buffers hold.
+    const std::string tail(2 << 20, 'q');
+    {
+        std::fstream file(FeedbackService::Folder() / url.substr(url.rfind('/') + 1),
+                          std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(picture.size() - tail.size()));
+        ASSERT_TRUE(file << tail << std::flush);
+    }
+    reply += peer.ReadToEnd();
+    EXPECT_EQ(reply.size() - std::min(reply.size(), reply.find("\r\n\r\n") + 4), picture.size());
+    EXPECT_TRUE(reply.ends_with(tail));
+}
+
+// The list names each pack's size, the game downloads the pack right after, and several may ask for it at once: each
+// pack takes a drawing, made once for all of them.
+TEST_F(LocalServerTest, APackIsBuiltOnceForItsListItsDownloadAndRequestsAtOnce) {
+    const int port = PortOf(Server().Root());
+    host::Time::SetUnixTime(sumlace::TimeTool::GetUtcSecond({2031, 5, 10, 12}));
+    const std::string session = SessionHeaders();
+    const size_t before = ActivityService::PackBuilds();
+    Peer listing(port);
+    ASSERT_TRUE(listing.Send(RequestTo(port, "GET /api/activity", session + "\r\n")));
+    const std::string list = listing.ReadToEnd();
+    const host::Json activity = host::ParseJson(list.substr(list.find("\r\n\r\n") + 4)).value()["activities"][0];
+    const std::string resource = activity["resource"];
+    const size_t size = activity["size"];
+    EXPECT_EQ(Fetch({.url = resource}).body.size(), size);
+    std::vector<Peer> atOnce;
+    for (int i = 0; i < 8; ++i) {
+        atOnce.emplace_back(port).Send(RequestTo(port, "GET " + resource.substr(Server().Root().size()), "\r\n"));
+    }
+    for (Peer& peer : atOnce) {
+        const std::string reply = peer.ReadToEnd();
+        EXPECT_EQ(reply.size() - std::min(reply.size(), reply.find("\r\n\r\n") + 4), size);
+    }
+    EXPECT_EQ(ActivityService::PackBuilds(), before + 1);
 }
 
 // The game sends a picture, its token and a digest. A part of another name or a second one used to be read and kept
@@ -662,6 +800,31 @@ TEST(ConnectionGateTest, AClientThatWaitsToBeToldToSendItsBodyIsToldAtOnce) {
     ASSERT_TRUE(peer.Send("hello"));
     const std::string reply = peer.ReadToEnd();
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nhello")) << reply;
+}
+
+// However many requests for a large reply come, and however long their peers take to read them, they have a worker
+// and a short queue of their own: past that they are refused at once, and the other requests still find room. With a
+// single worker, which the first such reply holds for its allowance, a request that needs neither used to find the
+// queue full of them.
+TEST(ConnectionGateTest, RequestsForLargeRepliesLeaveTheOthersRoom) {
+    const std::filesystem::path large = std::filesystem::temp_directory_path() / fmt::format("large-{}", getpid());
+    host::WriteFileAtomically(large, std::string(4 << 20, 'x'));
+    const HttpListener listener(
+        0,
+        [&](const ServerRequest& request) {
+            return request.path == "/large" ? ServerReply{.file = large} : ServerReply{};
+        },
+        ConnectionLimits{
+            .peerWorkers = 1, .queued = 4, .largeReplyWorkers = 1, .queuedLargeReplies = 1, .allowance = 2s},
+        [](const ServerRequest& head) { return Admission{.largeReply = head.path == "/large"}; });
+    const int port = listener.Port();
+    std::vector<Peer> asking;
+    for (int i = 0; i < 8; ++i) asking.emplace_back(port, 4096).Send(RequestTo(port, "GET /large", "\r\n"));
+    EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK");
+    const auto refused =
+        std::ranges::count_if(asking, [](Peer& peer) { return peer.ReadSome().starts_with("HTTP/1.1 503"); });
+    EXPECT_GE(refused, 8 - 2);
+    std::filesystem::remove(large);
 }
 
 // A request whose last byte came at its deadline is taken up with no time left, and what is there must still be
