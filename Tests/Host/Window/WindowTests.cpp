@@ -1,5 +1,6 @@
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,12 +188,8 @@ public:
         std::vector<Atom> atoms;
         for (const char* name : names) atoms.push_back(Intern(name));
         const Atom state = Intern("_NET_WM_STATE");
-        if (atoms.empty())
-            XDeleteProperty(_display, window, state);
-        else {
-            XChangeProperty(_display, window, state, XA_ATOM, 32, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
-        }
+        XChangeProperty(_display, window, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
         XSync(_display, False);
     }
 
@@ -222,8 +219,8 @@ private:
 TEST_F(WindowTest, TheAppIsAwayWhileTheXServerOrTheWindowManagerHidesTheWindow) {
     const HangGuard guard("a window hidden from X's view that the app didn't notice", 30);
     const XServer server;
-    const char* desktop = getenv("DISPLAY");
-    const std::string display = desktop ? desktop : "";
+    const char* desktopDisplay = getenv("DISPLAY");
+    const std::optional<std::string> desktop = desktopDisplay ? std::optional(desktopDisplay) : std::nullopt;
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("DISPLAY", server.Name().c_str(), true);
     Display* x = server.Connection();
@@ -239,7 +236,7 @@ TEST_F(WindowTest, TheAppIsAwayWhileTheXServerOrTheWindowManagerHidesTheWindow) 
         XMapWindow(x, frame);
         XSync(x, False);
     };
-    const auto states = [&](std::vector<const char*> names) {
+    const auto states = [&server](std::vector<const char*> names) {
         return Step([&server, names](::Window game) { server.SetStates(game, names); });
     };
     struct Case {
@@ -275,7 +272,10 @@ TEST_F(WindowTest, TheAppIsAwayWhileTheXServerOrTheWindowManagerHidesTheWindow) 
         listener.Destroy();
         runtime->RunFrame();
     }
-    desktop ? setenv("DISPLAY", display.c_str(), true) : unsetenv("DISPLAY");
+    if (desktop)
+        setenv("DISPLAY", desktop->c_str(), true);
+    else
+        unsetenv("DISPLAY");
 }
 
 TEST_F(WindowTest, ATerminationSignalEndsTheLoop) {
