@@ -33,6 +33,12 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", true);
         Settings::Override("window.renderer", std::string("software"));
     }
+
+    /// A new app for each case of a table, drawing as the fixture's first did.
+    void RestartDrawingInSoftware() {
+        Restart();
+        Settings::Override("window.renderer", std::string("software"));
+    }
 };
 
 TEST_F(WindowTest, AClickReachesTheButtonUnderItInALetterboxedWindow) {
@@ -118,8 +124,7 @@ TEST_F(WindowTest, TheAppIsAwayForAsLongAsTheWindowIsMinimisedOrHidden) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
-        Settings::Override("window.renderer", std::string("software"));
+        RestartDrawingInSoftware();
         std::string heard;
         size_t frame = 0;
         const auto bringNext = [&] {
@@ -252,8 +257,7 @@ TEST_F(WindowTest, TheAppIsAwayWhileTheXServerOrTheWindowManagerHidesTheWindow) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Restart();
-        Settings::Override("window.renderer", std::string("software"));
+        RestartDrawingInSoftware();
         std::string heard;
         size_t step = 0;
         const auto takeNext = [&] {
