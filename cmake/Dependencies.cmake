@@ -18,6 +18,8 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# SDL leaves some of what a desktop's window manager does to the window unsaid; X itself tells.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET pangocairo librsvg-2.0 pixman-1)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)

@@ -17,8 +17,8 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Tests/Fixtures ${CMAKE_BINARY_DIR}/fixtur
 
 sumlace_layer(TestSupport Tests/Support PUBLIC Host GTest::gtest)
 
-sumlace_tests(HostTests FOLDERS Tests/Host LINK TestSupport PkgConfig::Httplib PkgConfig::Sdl PkgConfig::Drawing
-    OpenSSL::SSL)
+sumlace_tests(HostTests FOLDERS Tests/Host LINK TestSupport PkgConfig::Httplib PkgConfig::Sdl PkgConfig::X11
+    PkgConfig::Drawing OpenSSL::SSL)
 sumlace_tests(RulesTests FOLDERS Tests/MainGame/Game/Rules Tests/Tools LINK LevelGen SoundGen)
 sumlace_tests(GameTests FOLDERS Tests/MainGame Tests/Platform Tests/App Tests/Fuzz EXCLUDE Tests/MainGame/Game/Rules
     LINK TestSupport Harness PkgConfig::Httplib PkgConfig::Zip SQLite::SQLite3)

@@ -1,5 +1,6 @@
 #include "Host/Window/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "Host/Runtime/Settings.h"
 #include "Host/Window/InputFeed.h"
 #include "Host/Window/Presenter.h"
+#include "Host/Window/Sight.h"
 
 namespace host {
 namespace {
@@ -40,6 +42,9 @@ constexpr int SmallestWidth = 216;
 constexpr int IconSide = 128;
 /// A signal that reaches another thread doesn't end the sleep, so the loop looks for one this often.
 constexpr Seconds LongestSleep{0.5};
+/// A window manager may hide the window without a word to it, so the loop asks the X server this often whether it is
+/// still shown: as often as it wakes when idle, and few enough round trips to cost nothing while frames run.
+constexpr Seconds LookInterval{0.5};
 
 /// SDL's video system, for as long as it lives.
 class Video {
@@ -131,6 +136,7 @@ private:
             _presenter = MakeSoftwarePresenter(_window.get());
         }
         SDL_ShowWindow(_window.get());
+        _sight = std::make_unique<Sight>(_window.get());
     }
 
     /// Sleeps until a frame is due. Returns false when the app is to end instead.
@@ -146,6 +152,8 @@ private:
                 if (event.type == SDL_QUIT) return false;
                 Take(event);
             }
+            // Being hidden brings no event, and the app must stand still without waiting for input.
+            if (SteadyClock::now() >= _nextLook && Look()) return true;
             if (milliseconds == 0) return true;
         }
     }
@@ -174,10 +182,15 @@ private:
         _nextFrame = (now - _nextFrame < interval / 2 ? _nextFrame : now) + interval;
 
         runtime.RunFrame([&] {
+            // Whatever the window manager did, the X server may now tell another story.
+            if (std::ranges::any_of(_events, [](const SDL_Event& event) { return event.type == SDL_WINDOWEVENT; })) {
+                Look();
+            }
             for (const SDL_Event& event : _events) {
                 if (event.type == SDL_WINDOWEVENT) OnWindowEvent(runtime, event.window);
                 _input.Deliver(event);
             }
+            if (std::exchange(_sightChanged, false)) SetAway(runtime);
         });
         _events.clear();
         ApplyDisplayOptions();
@@ -195,11 +208,22 @@ private:
         }
     }
 
+    /// Asks the X server whether it shows the window. Returns whether that changed since the last look.
+    bool Look() {
+        _nextLook = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(LookInterval);
+        const bool outOfSight = _sight->IsOutOfSight();
+        const bool changed = std::exchange(_outOfSight, outOfSight) != outOfSight;
+        _sightChanged = _sightChanged || changed;
+        return changed;
+    }
+
     // A window manager may maximise a minimised window without mapping it, and minimising a maximised one brings a
     // maximise between two minimises: no event tells by itself whether the window can be seen, so its flags, which
-    // SDL has brought up to date by the time the events are handled, decide.
+    // SDL has brought up to date by the time the events are handled, decide, with what the X server said at the last
+    // look.
     void SetAway(Runtime& runtime) {
-        const bool away = (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        const bool hidden = (SDL_GetWindowFlags(_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+        const bool away = hidden || _outOfSight;
         if (std::exchange(_away, away) != away) runtime.SetPaused(away);
     }
 
@@ -228,12 +252,16 @@ private:
     Sprite _icon;
     NativeWindow _window;
     std::unique_ptr<Presenter> _presenter;
+    std::unique_ptr<Sight> _sight;
     Painter _painter;
     InputFeed _input;
     std::vector<SDL_Event> _events;
     SteadyClock::time_point _nextFrame;
+    SteadyClock::time_point _nextLook;
     bool _redraw = true;
     bool _away = false;
+    bool _outOfSight = false;
+    bool _sightChanged = false;
     bool _focused = true;
     bool _verticalSync = false;
 };
