@@ -240,6 +240,24 @@ TEST_F(Completion, TheLastStarOfARankBringsTheNextEmblem) {
     EXPECT_EQ(Stars(), "---");
 }
 
+// The finish earns the ladder's last star before the popup opens, and the ladder is complete by then; the popup still
+// shows that level's goals filling, and turns to the statistics only as the star lights.
+TEST_F(Completion, TheLevelThatEarnsALaddersLastStarShowsItsGoalsFirst) {
+    BeOneLevelFromStar(11, 4, 1000);
+    StartRelax();
+    Finish();
+    EXPECT_TRUE(RankController::Instance().IsCompletedAllTask(GameType::Relax));
+    EXPECT_TRUE(game.Has("ImgTabLayout") && game.Has("GroupGoals"));
+    EXPECT_FALSE(game.Has("GroupStatistics"));
+    EXPECT_EQ(game.TextOf("TextGoalThreeProgress"), "999/1000");
+    EXPECT_EQ(Stars(), "****-");
+    game.Until([&] { return game.TextOf("TextGoalThreeProgress") == "1000/1000"; }, "the last bar");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(Stars(), "*****");
+    EXPECT_FALSE(game.Has("GroupGoals"));
+    EXPECT_TRUE(game.Has("GroupStatistics"));
+}
+
 TEST_F(Completion, TheTopOfALadderShowsOnlyStatistics) {
     BeOneLevelFromStar(11, 4, 1000);
     StartRelax();
