@@ -1,4 +1,5 @@
 #include "Host/Runtime/Settings.h"
+#include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelManager.h"
 #include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/Screens/Complete/CellCompleteStatistics.h"
@@ -239,6 +240,24 @@ TEST_F(Completion, TheLastStarOfARankBringsTheNextEmblem) {
     EXPECT_EQ(Stars(), "---");
 }
 
+// The finish earns the ladder's last star before the popup opens, and the ladder is complete by then; the popup still
+// shows that level's goals filling, and turns to the statistics only as the star lights.
+TEST_F(Completion, TheLevelThatEarnsALaddersLastStarShowsItsGoalsFirst) {
+    BeOneLevelFromStar(11, 4, 1000);
+    StartRelax();
+    Finish();
+    EXPECT_TRUE(RankController::Instance().IsCompletedAllTask(GameType::Relax));
+    EXPECT_TRUE(game.Has("ImgTabLayout") && game.Has("GroupGoals"));
+    EXPECT_FALSE(game.Has("GroupStatistics"));
+    EXPECT_EQ(game.TextOf("TextGoalThreeProgress"), "999/1000");
+    EXPECT_EQ(Stars(), "****-");
+    game.Until([&] { return game.TextOf("TextGoalThreeProgress") == "1000/1000"; }, "the last bar");
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(Stars(), "*****");
+    EXPECT_FALSE(game.Has("GroupGoals"));
+    EXPECT_TRUE(game.Has("GroupStatistics"));
+}
+
 TEST_F(Completion, TheTopOfALadderShowsOnlyStatistics) {
     BeOneLevelFromStar(11, 4, 1000);
     StartRelax();
@@ -252,6 +271,28 @@ TEST_F(Completion, TheTopOfALadderShowsOnlyStatistics) {
         game.Tap("BtnClassic");
         WaitForBoard();
     }
+}
+
+// At the top of a ladder's count the ladder goes back a round of its pattern. Next used to deal and show the place
+// after the one solved, "Level 100000002", while the count stepped back and home showed another number.
+TEST_F(Completion, AtTheTopOfALaddersCountNextTheBoardAndHomeShowTheLevelThatIsDealt) {
+    StatusUtil::RelaxGameCount.Set(MaxCompletedCount);
+    StartAtHome();
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 100000001");
+    Enter("BtnRelax");
+    for (const char* level : {"Level 99999996", "Level 99999997"}) {
+        SCOPED_TRACE(level);
+        Finish();
+        game.Wait(SecondsForAllAnimations);
+        EXPECT_EQ(game.TextOf("BtnClassic"), level);
+        game.Tap("BtnClassic");
+        WaitForBoard();
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), level);
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level " + std::to_string(Level().gameLevelIndex + 1));
+    }
+    game.Tap("BtnClassicBack");
+    game.Until("PanelHome");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 99999997");
 }
 
 TEST_F(Completion, AnEarlyTapSkipsTheBarsButStaysToShowAStar) {

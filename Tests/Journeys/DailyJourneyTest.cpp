@@ -8,6 +8,7 @@
 #include "MainGame/Screens/Daily/CellDailyLevel.h"
 #include "MainGame/Screens/Daily/PanelDailyLevel.h"
 #include "MainGame/Screens/Daily/TrophyTitleAdapter.h"
+#include "MainGame/UI/Widgets/BtnBase.h"
 #include "MainGame/UI/Widgets/ImgCommon.h"
 #include "Tests/Journeys/BoardTest.h"
 
@@ -337,6 +338,28 @@ TEST_F(DailyLives, CoinsThatAreGoneBuyNothing) {
     EXPECT_EQ(StatusUtil::Coin.Get(), 199);
     EXPECT_TRUE(ways.empty());
     EXPECT_TRUE(game.CanTap("BtnRVRestart"));
+}
+
+// A board without lives takes no tile, so a hint there would be paid for and place nothing: hints, coins and a video
+// are all refused. The out-of-lives popup covers the button, so the click is the one that a tap on it would make.
+TEST_F(DailyLives, ABoardWithoutALifeSellsNoHint) {
+    StartAndLoseAll(500);
+    const std::string tray = Tray();
+    for (const int hints : {2, 0}) {
+        SCOPED_TRACE(hints);
+        StatusUtil::Hint.Set(hints);
+        game.Act([&] { game.Find("BtnHint").Get<BtnBase>()->OnClick(); });
+        game.Wait(1);
+        EXPECT_EQ(StatusUtil::Hint.Get(), hints);
+        EXPECT_EQ(StatusUtil::Coin.Get(), 500);
+        EXPECT_EQ(Tray(), tray);
+        EXPECT_FALSE(game.Has("AdRewarded"));
+    }
+    StatusUtil::Coin.Set(0);
+    game.Act([&] { game.Find("BtnHint").Get<BtnBase>()->OnClick(); });
+    game.Wait(1);
+    EXPECT_FALSE(game.Has("AdRewarded")) << "no video for a hint";
+    EXPECT_EQ(Hearts(), 0);
 }
 
 TEST_F(DailyLives, WithoutALifeTheBoardTakesNoInputEvenAfterALossOfFocus) {

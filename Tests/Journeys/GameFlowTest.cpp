@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <map>
+#include <string_view>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "Host/Base/Files.h"
 #include "Host/Base/Json.h"
@@ -570,6 +574,52 @@ TEST_F(GameFlow, WhatASolveEarnsIsSavedWholeHoweverTheGameEndsAfterItsLastTile) 
             EXPECT_EQ(StatusUtil::PlayerExp.Get(), whole->at("PlayerExp").get<int>()) << "paid once";
             game.Quit();
         }
+    }
+}
+
+// Everything that a solve earns is one write of the save file, also when the player's own hand places the last tile,
+// where no hint's write is open around the finish. Each write ends by renaming its draft over the file, and a watch on
+// the folder counts those: it watches the draft's leaving too, since the kernel merges an event with an identical one
+// queued just before it.
+TEST_F(GameFlow, ALastTilePlacedByHandWritesTheSaveFileOnce) {
+    struct RenamesOverTheSaveFile {
+        RenamesOverTheSaveFile() : fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+            EXPECT_GE(inotify_add_watch(fd, host::Application::DataFolder().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+        }
+        ~RenamesOverTheSaveFile() { close(fd); }
+        int Take() const {
+            int count = 0;
+            alignas(inotify_event) char buffer[4096];
+            for (ssize_t length; (length = read(fd, buffer, sizeof buffer)) > 0;) {
+                for (ssize_t at = 0; at < length;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    count +=
+                        (event->mask & IN_MOVED_TO) && event->len > 0 && std::string_view(event->name) == "save.json";
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+            return count;
+        }
+        int fd;
+    };
+    for (const bool isDaily : {false, true}) {
+        SCOPED_TRACE(isDaily ? "Daily" : "Relax");
+        host::TemporaryFolder folder;
+        game.LaunchOptions().dataFolder = folder.Path();
+        game.Quit();
+        StatusUtil::ShowDailyModeGuide.Set(true);
+        isDaily ? StartDaily() : StartRelax();
+        playtest::WaitForTiles(game);
+        while (std::ssize(Grid().GetAllInteractiveGrid()) - FilledCount() > 1) PlaceOneAnswer();
+        game.Wait(1);
+
+        const RenamesOverTheSaveFile writes;
+        const int before = StatusUtil::TotalCompleteGameCount.Get();
+        PlaceOneAnswer();
+        ASSERT_EQ(Status(), GameStatus::Finish);
+        EXPECT_EQ(writes.Take(), 1);
+        EXPECT_EQ(StatusUtil::TotalCompleteGameCount.Get(), before + 1);
+        game.Quit();
     }
 }
 

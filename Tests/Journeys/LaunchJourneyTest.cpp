@@ -1,4 +1,9 @@
 // From the logo to the first screen that the player can use.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "Host/Base/Files.h"
 #include "Host/Java/Java.h"
 #include "Host/Runtime/Application.h"
@@ -127,6 +132,36 @@ TEST_F(LaunchJourney, AnUpdateFromBeforeTheLaddersPlacesThePlayerOnThemOnce) {
     StatusUtil::RelaxGameCount.Set(50);
     RestartAtHome();
     EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 51");
+}
+
+// Every version writes its own at each start, so a save launched before that holds no version text was edited or
+// damaged: the migration would move a veteran's ladders back (Relax 30 to 25, both ranks 4 to 3).
+TEST_F(LaunchJourney, ASavedVersionThatCantBeReadLeavesTheLaddersAlone) {
+    const std::pair<const char*, std::function<void()>> versions[] = {
+        {"missing", [] { StatusUtil::Delete(StatusUtil::CurrentVersion.name); }},
+        {"null", [] { StatusUtil::Save<std::optional<std::string>>(StatusUtil::CurrentVersion.name, std::nullopt); }},
+        {"a number", [] { StatusUtil::Save<int>(StatusUtil::CurrentVersion.name, 114); }},
+        {"no digits", [] { StatusUtil::CurrentVersion.Set("beta"); }},
+    };
+    for (const auto& [version, damage] : versions) {
+        SCOPED_TRACE(version);
+        host::TemporaryFolder folder;
+        game.LaunchOptions().dataFolder = folder.Path();
+        game.Quit();
+        StatusUtil::LaunchTime.Set(7);
+        StatusUtil::RelaxGameCount.Set(30);
+        StatusUtil::ChallengeGameCount.Set(20);
+        StatusUtil::CurRelaxRankLevel.Set(4);
+        StatusUtil::CurChallengeRankLevel.Set(4);
+        damage();
+        StartAtHome();
+        EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 31");
+        EXPECT_EQ(game.TextOf("TextChallengeLevelCount"), "Level 21");
+        EXPECT_EQ(StatusUtil::CurRelaxRankLevel.Get(), 4);
+        EXPECT_EQ(StatusUtil::CurChallengeRankLevel.Get(), 4);
+        EXPECT_EQ(StatusUtil::CurrentVersion.Get(), host::Application::Version());
+        game.Quit();
+    }
 }
 
 }  // namespace

@@ -19,10 +19,13 @@ namespace {
 constexpr int FirstVersionWithLadders = 115;
 constexpr double BannerReturnSeconds = 0.6;
 
-/// A saved version that doesn't read must neither stop every start nor have the player's ladders rewritten.
-bool LacksLadders(const std::string& version) {
+/// A saved version that doesn't read must neither stop every start nor have the player's ladders rewritten. Every
+/// version writes its own at each start, so a save that has been launched before and holds no text there (the key
+/// gone, null, a number) was edited or damaged, and says nothing of an older version either.
+bool LacksLadders(const std::optional<std::string>& version) {
+    if (!version) return false;
     try {
-        return Util::ExtractFigure(version) < FirstVersionWithLadders;
+        return Util::ExtractFigure(*version) < FirstVersionWithLadders;
     } catch (const std::invalid_argument&) {
         return false;
     }
@@ -59,7 +62,8 @@ void LaunchManager::InitVersionInfo() {
     if (isFirstLaunch) {
         StatusUtil::InstallVersion.Set(version);
     } else if (previous != version) {
-        IsNeedSyncClassicLevelData = LacksLadders(previous);
+        IsNeedSyncClassicLevelData =
+            LacksLadders(StatusUtil::Load<std::optional<std::string>>(StatusUtil::CurrentVersion.name, std::nullopt));
         StatusUtil::UpdateFromVersion.Set(previous);
     }
     StatusUtil::IsNewPlayer.Set(isFirstLaunch);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -47,12 +49,21 @@ public:
 /// to another file that must come after.
 bool WriteNow();
 
+/// Amounts that can't fall below 0: an edited file may hold less, which reads as 0, and what is added goes on from 0.
+inline constexpr std::string_view NeverBelowZero[] = {"PlayerExp", "TotalPlaySecond", "Hint", "Coin"};
+
 template <class T>
 struct Key {
     std::string_view name;
     T (*defaultValue)();
 
-    T Get() const { return Load<T>(name, defaultValue()); }
+    T Get() const {
+        T value = Load<T>(name, defaultValue());
+        if constexpr (std::is_signed_v<T> && std::is_integral_v<T>) {
+            if (value < 0 && std::ranges::find(NeverBelowZero, name) != std::end(NeverBelowZero)) return 0;
+        }
+        return value;
+    }
     void Set(const T& value) const { Save<T>(name, value); }
     /// A whole number stops at its limits: the file may hold anything, and a counter mustn't wrap around.
     void Add(const T& amount) const {

@@ -62,6 +62,13 @@ GameLevelInfoPtr MakeInfo(GameLevel gameLevel, int levelIndex, GameType gameType
     return info;
 }
 
+/// The place that follows one on a ladder. A count beyond what the game reckons with would read back as the place just
+/// solved, so at the top the ladder goes back a round of its pattern and deals that round's levels again in turn: Next,
+/// the count and home then agree on the level that is dealt.
+int PlaceAfter(int place) {
+    return place < MaxCompletedCount ? place + 1 : MaxCompletedCount + 1 - PatternLength;
+}
+
 // A damaged save file must not keep the game from starting.
 int NextPlaceOn(GameType gameType) {
     return std::max(LevelManager::Instance().GetGameIndexByGameType(gameType), 0);
@@ -146,7 +153,8 @@ GameLevelInfoPtr LevelClassicController::CheckCacheGameLevelInfo() {
 GameLevelInfoPtr LevelClassicController::GetNextLevelInfo(const GameLevelInfoPtr& info, ChangeLevelWay changeLevelWay) {
     switch (changeLevelWay) {
         case ChangeLevelWay::NextLevel:
-            return MakeInfo<ClassicGameLevelInfo>(info->GetGameLevel(), info->gameLevelIndex + 1, info->gameType);
+            return MakeInfo<ClassicGameLevelInfo>(info->GetGameLevel(), PlaceAfter(info->gameLevelIndex),
+                                                  info->gameType);
         case ChangeLevelWay::ChangeRelax: return GetGameLevelInfoByChangeGameLevel(Easy);
         case ChangeLevelWay::ChangeChallenge: return GetGameLevelInfoByChangeGameLevel(Normal);
         case ChangeLevelWay::ChangeToEvent: return GetGameLevelInfoByOpenEvent();
@@ -156,16 +164,13 @@ GameLevelInfoPtr LevelClassicController::GetNextLevelInfo(const GameLevelInfoPtr
 }
 
 // A ladder's count is where its next level stands. A chosen difficulty may have been dealt from a few places ahead,
-// and the places passed over stay behind: counting one more would offer the solved level again. A count beyond what
-// the game reckons with would read back as the place just solved, so at the top the ladder goes back a round of its
-// pattern and deals that round's levels again in turn.
+// and the places passed over stay behind: counting one more would offer the solved level again.
 void LevelClassicController::UpdatePlayerPrefs(const GameLevelInfo& info) {
     CountCompletion(info.GetGameLevel());
     const auto* ladder = CompletedCounter(info.gameType);
     if (!ladder) return;
-    int next = std::max(ReadCompleted(*ladder), info.gameLevelIndex + 1);
-    if (next > MaxCompletedCount) next = MaxCompletedCount + 1 - PatternLength;
-    ladder->Set(next);
+    const int count = ReadCompleted(*ladder);
+    ladder->Set(info.gameLevelIndex < count ? count : PlaceAfter(info.gameLevelIndex));
 }
 
 std::optional<LevelConfigData> LevelClassicController::LoadLevelConfigData(GameLevelInfo& info) {

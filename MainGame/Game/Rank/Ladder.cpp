@@ -27,11 +27,14 @@ const Table<RankTaskTemplate>& Ladder::Rows() const {
 
 LadderPosition Ladder::Position() const {
     if (!Exists()) return {};
-    // The file may hold any number of stars; no more are reckoned with than the rank has. A rank below the table has
-    // no tasks to lead on, and counting down from it could wrap around: the ladder stands at its first rank instead.
-    // A rank above the table is a tester's, and is left as it is.
-    const int rankLevel = std::max(_rankLevel->Get(), FirstRankLevel());
-    return {rankLevel, std::clamp(_stars->Get(), 0, StarsOf(rankLevel))};
+    // The file may hold anything. A rank outside the table has no tasks to lead on, and one with no tasks is met at
+    // every solve, which wipes the task counters each time; counting down from below could also wrap around. So the
+    // ladder stands at the table's edge. Only the top rank holds all its stars, which completes the ladder: below it,
+    // the last star moves on to the next rank, and a rank standing with all of them would have no tasks either.
+    const int top = TopRankLevel();
+    const int rankLevel = std::clamp(_rankLevel->Get(), FirstRankLevel(), top);
+    const int mostStars = rankLevel == top ? StarsOf(rankLevel) : StarsOf(rankLevel) - 1;
+    return {rankLevel, std::clamp(_stars->Get(), 0, mostStars)};
 }
 
 void Ladder::SetPosition(LadderPosition position) const {

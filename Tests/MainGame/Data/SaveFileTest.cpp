@@ -142,11 +142,13 @@ TEST_F(SaveFileTest, AValueOfTheWrongTypeCostsOnlyItself) {
 
 // The file may be edited to the limits of its numbers, and the next game must not wrap around them.
 TEST_F(SaveFileTest, ACounterStopsAtTheLimitsOfItsNumber) {
-    RestartWithFile(R"({"LaunchTime": 2147483647, "TotalPlaySecond": -2147483648})");
+    RestartWithFile(R"({"LaunchTime": 2147483647, "LaunchDay": -2147483648, "TotalPlaySecond": -2147483648})");
     LaunchTime.Add(1);
+    LaunchDay.Add(-1);
     TotalPlaySecond.Add(-1);
     EXPECT_EQ(LaunchTime.Get(), 2147483647);
-    EXPECT_EQ(TotalPlaySecond.Get(), -2147483648);
+    EXPECT_EQ(LaunchDay.Get(), -2147483648);
+    EXPECT_EQ(TotalPlaySecond.Get(), 0) << "an amount that can't fall below 0 reads as 0";
     LaunchTime.Add(-7);
     EXPECT_EQ(LaunchTime.Get(), 2147483640);
 }

@@ -43,6 +43,23 @@ TEST_F(WalletTest, OnlyWhatIsThereCanBeSpent) {
     EXPECT_EQ(announced, (std::vector{-10, -3}));
 }
 
+// An edited save may hold coins or hints below 0: a debt that every reward went to pay off first. Both are read as 0.
+TEST_F(WalletTest, CoinsAndHintsBelowZeroAreReadAsZero) {
+    for (const int saved : {-1, -500, INT32_MIN}) {
+        SCOPED_TRACE(saved);
+        StatusUtil::Coin.Set(saved);
+        StatusUtil::Hint.Set(saved);
+        EXPECT_EQ(ItemUtil::GetItemCount(ItemType::Coin), 0);
+        EXPECT_EQ(ItemUtil::GetItemCount(ItemType::Hint), 0);
+        EXPECT_FALSE(ItemUtil::UseItemCount(ItemType::Hint, 1));
+        ItemUtil::AddConsumableItem(ItemType::Coin, 50, ItemWay::WatchRV);
+        ItemUtil::AddConsumableItem(ItemType::Hint, 1, ItemWay::WatchRV);
+        EXPECT_EQ(StatusUtil::Coin.Get(), 50);
+        EXPECT_TRUE(ItemUtil::UseItemCount(ItemType::Hint, 1));
+        EXPECT_EQ(StatusUtil::Hint.Get(), 0);
+    }
+}
+
 using UserInfoTest = CoreTest;
 
 TEST_F(UserInfoTest, LoginDaysCountCalendarDaysAcrossRestarts) {

@@ -391,7 +391,8 @@ TEST_F(LevelManagerTest, CountsOutsideTheirRangeAreTakenAtItsEdge) {
     StandAt(Relax, 2147483647);
     EXPECT_EQ(Levels().GetTotalGameCompleteCount(), 5 * MaxCompletedCount);
     EXPECT_EQ(Current()->gameLevelIndex, MaxCompletedCount);
-    EXPECT_EQ(Levels().GetNextGameLevelInfo(NextLevel, false)->gameLevelIndex, MaxCompletedCount + 1);
+    EXPECT_EQ(Levels().GetNextGameLevelInfo(NextLevel, false)->gameLevelIndex, MaxCompletedCount + 1 - 6)
+        << "Next deals what the count will say";
 
     StatusUtil::ClassicGameHardCount.Set(-5);
     StandAt(Challenge, -5);

@@ -77,6 +77,28 @@ TEST_F(PlayerManagerTest, ARankOutsideTheTableIsTakenAtItsEdge) {
     }
 }
 
+// An edited save may hold experience or play time below 0: at the smallest int no solve ever ranked up, and the career
+// showed negative hours. Both are read as 0 and grow from there.
+TEST_F(PlayerManagerTest, ExperienceAndPlayTimeBelowZeroAreReadAsZero) {
+    StartAt(1, 0);
+    for (const int saved : {-1, -75, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(saved);
+        StatusUtil::PlayerRank.Set(1);
+        StatusUtil::PlayerExp.Set(saved);
+        Player().RefreshPlayerRankImmediate();
+        EXPECT_EQ(Player().GetPlayerRankData().PlayerExp, 0);
+        EXPECT_EQ(Complete(Hell), std::pair(1, 30));
+        EXPECT_EQ(Complete(Hard), std::pair(2, 0)) << "ranks up as from 0";
+
+        Player().UpdateLoginTime();  // leaves less than a second uncounted
+        StatusUtil::TotalPlaySecond.Set(saved);
+        EXPECT_EQ(Player().GetGameCareerData().playTime, 0);
+        Advance(3);
+        Player().UpdateLoginTime();
+        EXPECT_EQ(StatusUtil::TotalPlaySecond.Get(), 3);
+    }
+}
+
 TEST_F(PlayerManagerTest, RanksAreLookedUpInTheTable) {
     PlayerRankController ranks;
     ranks.Init();

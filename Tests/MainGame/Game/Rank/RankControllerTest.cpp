@@ -112,14 +112,59 @@ TEST_F(RankControllerTest, PastRankLevelsHaveAllTheirStarsAndFutureOnesNone) {
     EXPECT_EQ(Ranks().GetRankStarsCount(Challenge, 5), 0);
 }
 
-// An edited save may hold any number of stars; a rank shows from none to all of its own.
+// An edited save may hold any number of stars; a rank shows from none to the last that it leads on from, and only the
+// top rank all of its own.
 TEST_F(RankControllerTest, StarsOutsideTheirRangeAreTakenAtItsEdge) {
     StatusUtil::CurRelaxRankLevel.Set(3);
     StatusUtil::CurRelaxRankLevelStarsCount.Set(2147483647);
     const CellOwlBadgeRankData most = Ranks().GetRankInfo(Relax);
-    EXPECT_EQ(most.YellowStars, most.MaxStars);
+    EXPECT_EQ(most.YellowStars, most.MaxStars - 1);
     StatusUtil::CurRelaxRankLevelStarsCount.Set(-2147483648);
     EXPECT_EQ(Ranks().GetRankInfo(Relax).YellowStars, 0);
+    StatusUtil::CurRelaxRankLevel.Set(11);
+    StatusUtil::CurRelaxRankLevelStarsCount.Set(2147483647);
+    const CellOwlBadgeRankData top = Ranks().GetRankInfo(Relax);
+    EXPECT_EQ(top.YellowStars, top.MaxStars);
+    EXPECT_TRUE(Ranks().IsCompletedAllTask(Relax));
+}
+
+// A rank above the table, or a rank that stood with all its stars, had no tasks: every solve met them, and the star
+// that this earned wiped the task counters each time while the ladder stayed where it was. Read at the table's edge,
+// the ladder has goals, keeps what a solve counts towards them, and goes on from there when they are met.
+TEST_F(RankControllerTest, ARankOrStarsBeyondTheTableAreReadAtItsEdgeAndTheLadderGoesOn) {
+    const struct {
+        GameType ladder;
+        int rankLevel, stars;
+        std::pair<int, int> read, next;
+    } cases[] = {
+        {Relax, 3, 3, {3, 2}, {4, 0}},        {Relax, 3, 5, {3, 2}, {4, 0}},
+        {Challenge, 4, 3, {4, 2}, {5, 0}},    {Relax, 12, 0, {11, 0}, {11, 1}},
+        {Relax, 99, 3, {11, 3}, {11, 4}},     {Relax, 2147483647, 0, {11, 0}, {11, 1}},
+        {Challenge, 12, 1, {11, 1}, {11, 2}}, {Challenge, 2147483647, 2147483647, {11, 5}, {11, 5}},
+    };
+    for (const auto& [ladder, rankLevel, stars, read, next] : cases) {
+        SCOPED_TRACE(fmt::format("ladder {}, rank {}, stars {}", static_cast<int>(ladder), rankLevel, stars));
+        const bool isRelax = ladder == Relax;
+        (isRelax ? StatusUtil::CurRelaxRankLevel : StatusUtil::CurChallengeRankLevel).Set(rankLevel);
+        (isRelax ? StatusUtil::CurRelaxRankLevelStarsCount : StatusUtil::CurChallengeRankLevelStarsCount).Set(stars);
+        StatusUtil::TaskCompleteEasyLevelCount.Set(0);
+        StatusUtil::TaskCompleteHardLevelCount.Set(0);
+        Ranks().RefreshTaskInfo(ladder);
+        EXPECT_EQ(Place(ladder), read);
+        EXPECT_EQ(Ranks().GetRankName(Ranks().GetRankInfo(ladder).PlayerRank).find("rank_level_"), std::string::npos);
+
+        const GameLevel difficulty = isRelax ? Easy : Hard;
+        Finish(ladder, difficulty);
+        const bool isComplete = read == next;
+        EXPECT_EQ(ShowGoals(ladder).empty(), isComplete);
+        EXPECT_FALSE(Ranks().CanUpgrade(ladder));
+        EXPECT_EQ(Ranks().GetCompleteLevelCount(difficulty), isComplete ? 0 : 1) << "kept for the goals";
+        EXPECT_EQ(Place(ladder), read);
+
+        Ranks().CheatCompleteAllTask(ladder);
+        EXPECT_EQ(Ranks().CanUpgrade(ladder), !isComplete);
+        EXPECT_EQ(Place(ladder), next);
+    }
 }
 
 // An edited save may hold a rank below any of the ladder's: it stands at its first rank, whose goals lead on, and the
@@ -138,12 +183,15 @@ TEST_F(RankControllerTest, ARankBelowTheTableIsTheLaddersFirst) {
     }
 }
 
+// The developer tools save the rank that a tester types, and the ladder reads it as any other saved rank.
 TEST_F(RankControllerTest, ATestersRankBeyondTheTableIsHarmless) {
     StatusUtil::CurRelaxRankLevel.Set(50);
     Ranks().CheatUpgrade(Relax);
+    EXPECT_EQ(Place(Relax), std::pair(11, 0));
     Ranks().CheatCompleteAllTask(Relax);
-    EXPECT_EQ(ShowGoals(Relax), Texts());
-    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), 0);
+    EXPECT_EQ(ShowGoals(Relax).size(), 3u);
+    EXPECT_TRUE(Ranks().CanUpgrade(Relax));
+    EXPECT_EQ(Place(Relax), std::pair(11, 1));
 }
 
 TEST_F(RankControllerTest, TitlesFollowTheColumnsOfTheTask) {
