@@ -34,10 +34,12 @@ bool IsInsideAssetRoot(const fs::path& path) {
     return path.is_absolute() && !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-/// What a pack may unpack to at most.
+/// What a pack may unpack to at most. Every start unpacks each pack again, so it also leaves the saves their room.
 Util::UnZipLimits PackLimits() {
     const auto setting = [](const char* key) { return static_cast<uint64_t>(std::max(0, host::Settings::Int(key))); };
-    return {.totalBytes = setting("events.pack_limit_mb") << 20, .entryCount = setting("events.pack_entry_limit")};
+    return {.totalBytes = setting("events.pack_limit_mb") << 20,
+            .entryCount = setting("events.pack_entry_limit"),
+            .keepFreeBytes = GameConfig::KeepFreeBytes()};
 }
 
 /// The configuration is read again on the main thread at nearly every screen of an event, so a large one would stall
@@ -213,7 +215,7 @@ void EventService::KeepWhatItLacks(const std::string& installed, const std::stri
         fs::create_directories(target.parent_path());
         std::error_code unlinkable;
         fs::create_hard_link(file, target, unlinkable);
-        if (unlinkable) fs::copy_file(file, target);
+        if (unlinkable && fs::space(unpacked).available >= limits.keepFreeBytes + size) fs::copy_file(file, target);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "Host/Base/Json.h"
 #include "Host/Base/Log.h"
 #include "Host/Runtime/Application.h"
-#include "Host/Runtime/Settings.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Net/JsonFields.h"
 #include "MainGame/Online/Net/NetInfoService.h"
@@ -46,15 +45,9 @@ int64_t MostBytes(int size) {
     return size > 0 ? std::min<int64_t>(size, ceiling) : ceiling;
 }
 
-/// What the game's saves need of the disk that they share with the packs: the margin that the local server keeps
-/// free, for the same reason.
-uint64_t KeepFreeBytes() {
-    return static_cast<uint64_t>(std::max(0, host::Settings::Int("services.local_keep_free_mb"))) << 20;
-}
-
 /// A download that could leave the saves too little room is not begun.
 void CheckRoom(const fs::path& folder, uint64_t bytes) {
-    const uint64_t keepFree = KeepFreeBytes();
+    const uint64_t keepFree = GameConfig::KeepFreeBytes();
     std::error_code failed;
     const fs::space_info space = fs::space(folder, failed);
     if (failed) throw std::runtime_error("the free space of its disk can't be told: " + failed.message());
@@ -163,7 +156,7 @@ host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
     const host::HttpTransfer transfer({.url = url,
                                        .downloadTo = download.Path(),
                                        .maxBodyBytes = static_cast<int64_t>(most),
-                                       .keepFreeBytes = static_cast<int64_t>(KeepFreeBytes())});
+                                       .keepFreeBytes = static_cast<int64_t>(GameConfig::KeepFreeBytes())});
     co_await transfer.Finished();
     const std::string archive = StoreZip(transfer.Response(), download.Path(), zipName, size);
     // Made for the download alone, when nothing else was there; no other download may still need it.

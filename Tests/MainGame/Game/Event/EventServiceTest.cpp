@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <zip.h>
 
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
@@ -39,6 +40,36 @@ platform::ZipFiles OneLevelPack(const std::string& fileName, const std::string& 
     std::erase_if(
         files, [&](const auto& file) { return file.first.starts_with("Level/") && file.first != "Level/" + fileName; });
     return files;
+}
+
+/// The archive of those files, each deflated, as a pack that unpacks to far more than its size.
+std::string DeflatedZip(const platform::ZipFiles& files, const fs::path& scratch) {
+    const fs::path path = scratch / "deflated.zip";
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : files) {
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    return host::ReadFile(path).value();
+}
+
+/// Makes both headers of that entry state that it unpacks to `size` bytes. Its checksum still holds.
+std::string StateSize(std::string zip, const std::string& name, uint32_t size) {
+    const auto little = [&](size_t at, int bytes) {
+        size_t value = 0;
+        for (int byte = bytes - 1; byte >= 0; --byte) value = value << 8 | static_cast<uint8_t>(zip[at + byte]);
+        return value;
+    };
+    // Each header's signature, and where it holds the size, the length of the name and the name.
+    for (const auto& [signature, sizeAt, nameLengthAt, nameAt] :
+         {std::tuple{"PK\3\4", 22, 26, 30}, std::tuple{"PK\1\2", 24, 28, 46}}) {
+        for (size_t header = zip.find(signature); header != std::string::npos;
+             header = zip.find(signature, header + 1)) {
+            if (zip.compare(header + nameAt, little(header + nameLengthAt, 2), name) != 0) continue;
+            for (int byte = 0; byte < 4; ++byte) zip[header + sizeAt + byte] = static_cast<char>(size >> (8 * byte));
+        }
+    }
+    return zip;
 }
 
 class EventServiceTest : public OnlineTest {
@@ -247,6 +278,34 @@ TEST_F(EventServiceTest, NoPackIsDownloadedThatCouldLeaveTooLittleRoomOnTheDisk)
     host::Settings::Override("services.local_keep_free_mb", int64_t{0});
     Publish(5, zip);
     EXPECT_EQ(SavedIds(), std::vector{5});
+}
+
+// Every start unpacks each pack again: three packs of 159 KB that unpacked to 20 MB each left a data disk of 48 MB
+// with 7 MB, and with the downloads all done before any unpacking, with nothing, and a solve was lost.
+TEST_F(EventServiceTest, NoPackIsUnpackedPastTheMarginOfTheDiskAndOneThatLiesIsStoppedAndDeleted) {
+    constexpr size_t MB = size_t{1} << 20;
+    platform::ZipFiles files = Pack();
+    files["EventBackground.png"] = std::string(48 * MB, '\0');
+    const std::string truthful = DeflatedZip(files, folder.Path());
+    const std::string lying = StateSize(truthful, "EventBackground.png", 100);
+    const auto freeMb = [] { return static_cast<int64_t>(fs::space(host::Application::DataFolder()).available / MB); };
+    for (const std::string* zip : {&truthful, &lying}) {
+        SCOPED_TRACE(zip == &truthful ? "truthful" : "lying");
+        host::Settings::Override("services.local_keep_free_mb", freeMb() - 24);
+        TakeLog(host::LogType::Warning);
+        Publish(5, *zip);
+        EXPECT_EQ(Requests("/pack").size(), zip == &truthful ? 1u : 2u);
+        EXPECT_TRUE(SavedIds().empty());
+        EXPECT_EQ(AssetFolders(), Texts{});
+        EXPECT_EQ(Archives(), Texts{});
+        const Texts warnings = TakeLog(host::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("free on the disk"), std::string::npos) << warnings[0];
+    }
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    Publish(5, lying);
+    EXPECT_EQ(SavedIds(), std::vector{5});
+    EXPECT_EQ(fs::file_size(Folder(5) / "EventBackground.png"), 48 * MB);
 }
 
 TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
