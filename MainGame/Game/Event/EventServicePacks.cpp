@@ -89,6 +89,13 @@ std::pair<uint64_t, uint64_t> CountFiles(const fs::path& folder) {
     return {bytes, files};
 }
 
+void RememberEnded(int id) {
+    std::vector<int64_t> ended = StatusUtil::EndedEventIds.Get();
+    if (std::ranges::find(ended, id) != ended.end()) return;
+    ended.push_back(id);
+    StatusUtil::EndedEventIds.Set(ended);
+}
+
 // Two renames on the main thread, however many files the pack holds.
 void PutInPlace(const fs::path& unpacked, const fs::path& folder) {
     if (!fs::exists(folder)) return fs::rename(unpacked, folder);
@@ -227,7 +234,13 @@ std::set<std::filesystem::path> EventService::ListedFiles(const EventSectionConf
     return listed;
 }
 
+// Only the pack tells when its event ends. One that is over already is not installed only to be swept at the next
+// start, and, being remembered, not fetched again either.
 void EventService::InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack) {
+    if (TimeTool::GetUtcSecond() > pack.config.EventEndTime) {
+        RememberEnded(id);
+        return RefusePack(id, "its event has ended");
+    }
     const std::string folder = GetEventAssetPackagePath(id);
     const std::optional<EventSectionConfig> installed = GetEventPackageConfig(folder);
     if (installed && IsFlawless(*installed, folder) && !pack.flawless) {

@@ -96,24 +96,51 @@ private:
     fs::path _path;
 };
 
+/// An entry that can't be read costs only itself. Nothing when even its id can't be read; otherwise, when another
+/// member can't be read, it names its event as one that is not enabled: not fetched, but still known to have ended.
+/// `flaw` says what was wrong.
+std::optional<RequestEventInfoResponseDataInfo> ReadEntry(const host::Json& entry, std::string& flaw) {
+    RequestEventInfoResponseDataInfo event;
+    try {
+        ReadMember(entry, "id", event.id);
+    } catch (const std::runtime_error& error) {
+        flaw = error.what();
+        return std::nullopt;
+    }
+    try {
+        ReadMember(entry, "name", event.name);
+        ReadMember(entry, "resource", event.resource);
+        ReadMember(entry, "size", event.size);
+        ReadMember(entry, "enable", event.enable);
+    } catch (const std::runtime_error& error) {
+        flaw = error.what();
+        return RequestEventInfoResponseDataInfo{.id = event.id};
+    }
+    return event;
+}
+
 }  // namespace
 
 void RequestEventInfoResponseData::Read(const host::Json& body) {
     const host::Json* list = ArrayMember(body, "activities");
     if (!list) return;
+    int unreadable = 0;
+    std::string firstFlaw;
     for (const host::Json& entry : *list) {
         // What is no object is no event; read as one, each would be an event of id 0 that nothing fetches.
         if (!entry.is_object()) continue;
-        RequestEventInfoResponseDataInfo event;
-        ReadMember(entry, "name", event.name);
-        ReadMember(entry, "resource", event.resource);
-        ReadMember(entry, "id", event.id);
-        ReadMember(entry, "size", event.size);
-        ReadMember(entry, "enable", event.enable);
-        const EventChoice::Verdict verdict = choice.Judge(event.id, event.enable);
+        std::string flaw;
+        std::optional<RequestEventInfoResponseDataInfo> event = ReadEntry(entry, flaw);
+        if (!flaw.empty() && ++unreadable == 1) firstFlaw = flaw;
+        if (!event) continue;
+        const EventChoice::Verdict verdict = choice.Judge(event->id, event->enable);
         if (verdict == EventChoice::Verdict::Fetch || verdict == EventChoice::Verdict::Ended) {
-            activities.push_back(std::move(event));
+            activities.push_back(std::move(*event));
         }
+    }
+    if (unreadable > 0) {
+        host::Log::Warning(
+            fmt::format("{} of the event list's entries can't be read and are left out: {}", unreadable, firstFlaw));
     }
 }
 
