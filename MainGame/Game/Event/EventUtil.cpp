@@ -79,23 +79,6 @@ std::string StoreZip(const host::HttpResponse& response, const fs::path& downloa
     }
 }
 
-/// Deletes a download that its routine left unfinished, such as when the game quits.
-class DownloadFile {
-public:
-    explicit DownloadFile(fs::path path) : _path(std::move(path)) {}
-    DownloadFile(const DownloadFile&) = delete;
-    DownloadFile& operator=(const DownloadFile&) = delete;
-    ~DownloadFile() {
-        std::error_code gone;
-        fs::remove(_path, gone);
-    }
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
 /// An entry that can't be read costs only itself. Nothing when even its id can't be read; otherwise, when another
 /// member can't be read, it names its event as one that is not enabled: not fetched, but still known to have ended.
 /// `flaw` says what was wrong.
@@ -178,7 +161,8 @@ host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
         co_return callback("");
     }
     const DiskShare share(most);
-    const DownloadFile download(folder / (zipName + ".zip.download"));
+    // Also when the routine is left unfinished, such as when the game quits.
+    const host::ScratchFile download(folder / (zipName + ".zip.download"));
     // Others may take the disk meanwhile, which only the download itself can see.
     const host::HttpTransfer transfer({.url = url,
                                        .downloadTo = download.Path(),

@@ -41,21 +41,6 @@ bool LeavesRoomFor(const fs::path& folder, uint64_t bytes) {
     return !unknown && space.available >= GameConfig::KeepFreeBytes() + bytes;
 }
 
-/// Deletes what a download wrote unless it was moved on into the disk cache: a failed or cut-off one, or one that the
-/// routine left unfinished, as when its owner goes.
-class DownloadFile {
-public:
-    explicit DownloadFile(fs::path path) : _path(std::move(path)) {}
-    DownloadFile(const DownloadFile&) = delete;
-    DownloadFile& operator=(const DownloadFile&) = delete;
-    ~DownloadFile() { Delete(_path); }
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
-
 template <class... Args>
 void Trace(const std::string& url, std::string_view message, const Args&... args) {
     if (url.find("file") != std::string::npos) VelkLog::StaticLog("ArgumentNullException", message, args...);
@@ -103,8 +88,9 @@ host::Routine ArdoGetImageRequest(std::string url, DownloadAction callback, Prog
     Trace(url, "Download Path：{0}", url);
     const std::optional<fs::path> path = FileIn(GameConfig::ImageDownloadPath(), url);
     if (!path) co_return RequestError(url, {}, callback, "The address names no image");
-    // Also what an earlier download of the picture left, whether this one begins or not.
-    const DownloadFile download(*path);
+    // Only a whole picture moves on into the disk cache. What a failed or cut-off download wrote goes, and so does
+    // what an earlier one of the picture left, whether this one begins or not.
+    const host::ScratchFile download(*path);
     if (!LeavesRoomFor(path->parent_path(), GameConfig::PictureLimitBytes)) {
         co_return RequestError(url, {}, callback, "The disk is too full");
     }
