@@ -63,6 +63,11 @@ fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
+ScratchFile::~ScratchFile() {
+    std::error_code gone;
+    fs::remove(_path, gone);
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "sumlace-XXXXXX";
     if (mkdtemp(pattern.data()) == nullptr) ThrowFileError(errno, "make", pattern);

@@ -20,6 +20,21 @@ bool IsPlainFileName(std::string_view name);
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
 
+/// A file that is deleted with this object unless it has been moved away by then, such as a download that only a whole
+/// reply moves on. Nothing is made.
+class ScratchFile {
+public:
+    explicit ScratchFile(std::filesystem::path path) : _path(std::move(path)) {}
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
 /// A new, empty folder that is deleted with this object.
 class TemporaryFolder {
 public:

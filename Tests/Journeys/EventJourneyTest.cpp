@@ -7,6 +7,7 @@
 #include "Host/Graphics/Text.h"
 #include "Host/Runtime/Resources.h"
 #include "Host/Runtime/Settings.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Event/BadgeService.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Screens/Event/EventLevelAdapter.h"
@@ -14,6 +15,8 @@
 #include "MainGame/Screens/Event/RemainTime.h"
 #include "MainGame/Screens/Event/UIRandomGoldHolder.h"
 #include "MainGame/UI/Panel/UIKit.h"
+#include "Platform/Server/LocalServer.h"
+#include "Platform/Server/MonthlyEvent.h"
 #include "Tests/Journeys/BoardTest.h"
 
 namespace sumlace {
@@ -312,6 +315,30 @@ TEST_F(EventJourneyTest, AnEventEndsOnThePathAndTheNextOneTakesOverFromTheStart)
     EXPECT_FALSE(std::filesystem::exists(juneFolder));
     EXPECT_TRUE(BadgeService::Instance().GetBadgeLevelIndex(June));
     EXPECT_FALSE(BadgeService::Instance().GetBadgeLevelIndex(July));
+}
+
+// An endless badge reply left 32 MB in the picture downloads for good, and on a small data disk a solve was lost.
+TEST_F(EventJourneyTest, ABadgeTooLargeForAPictureShowsItsPlaceholderAndLeavesNothingOnTheDisk) {
+    const auto files = [](const std::string& folder) {
+        std::error_code missing;
+        return std::distance(std::filesystem::directory_iterator(folder, missing), {});
+    };
+    StartAtHome();
+    platform::LocalServer::Instance().Fail(std::string(platform::MonthlyEvent::BadgePath) + "*",
+                                           {200, std::string(size_t{40} << 20, 'b')});
+    game.Until("PanelPopEventEntrance");
+    game.Wait(5);
+    EXPECT_TRUE(game.Find("ImgRewardBadge/ImgPlaceholder").IsActiveInHierarchy());
+    EXPECT_EQ(files(GameConfig::ImageDownloadPath()), 0);
+    EXPECT_EQ(files(GameConfig::ImageCachePath()), 0);
+
+    // The server is itself again, and the badge comes.
+    game.Restart();
+    TapWhenReady("BtnEventEntrance");
+    game.Wait(5);
+    EXPECT_TRUE(game.Has("PanelEventLevel"));
+    EXPECT_EQ(files(GameConfig::ImageDownloadPath()), 0);
+    EXPECT_EQ(files(GameConfig::ImageCachePath()), 1);
 }
 
 TEST_F(EventJourneyTest, AnInvitationThatHasExpiredOpensNothing) {

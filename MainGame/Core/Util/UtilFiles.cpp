@@ -18,6 +18,13 @@ namespace {
     throw std::runtime_error(fmt::format("can't extract \"{}\": {}", host::Excerpt(name, Shown), reason));
 }
 
+/// What a file of that size takes of a disk, in whole blocks of 4 KB, so that an archive of many small entries is not
+/// counted short.
+uint64_t Footprint(uint64_t bytes) {
+    constexpr uint64_t Block = 4096;
+    return bytes > UINT64_MAX - Block ? UINT64_MAX : (bytes + Block - 1) / Block * Block;
+}
+
 bool LeavesFolder(const std::string& entryName) {
     const bool hasDrive = entryName.size() >= 2 && entryName[1] == ':';
     const std::vector<std::string_view> segments = host::SplitViews(entryName, "/");
@@ -37,6 +44,7 @@ public:
             throw std::runtime_error(fmt::format("it has {} entries, more than {}", count, _limits.entryCount));
         }
         uint64_t total = 0;
+        uint64_t footprint = 0;
         for (zip_uint64_t index = 0; index < count; ++index) {
             zip_stat_t stat;
             // What states no size is counted as it is read.
@@ -45,7 +53,9 @@ public:
             if (stat.size > _limits.entryBytes) FailEntry(name, "it is too big");
             if (stat.size > _limits.totalBytes - total) FailTotal();
             total += stat.size;
+            footprint += std::min(Footprint(stat.size), UINT64_MAX - footprint);
         }
+        CheckRoom(footprint);
     }
 
     void ExtractAll() {
@@ -58,6 +68,18 @@ private:
         throw std::runtime_error(fmt::format("it unpacks to more than {} bytes", _limits.totalBytes));
     }
 
+    // The disk is asked again before each write: what the archive states may be a lie, and others write meanwhile.
+    void CheckRoom(uint64_t bytes) const {
+        if (_limits.keepFreeBytes == 0) return;
+        std::error_code failed;
+        const fs::space_info space = fs::space(_folder, failed);
+        if (failed) throw std::runtime_error("the free space of its disk can't be told: " + failed.message());
+        if (space.available < _limits.keepFreeBytes || space.available - _limits.keepFreeBytes < Footprint(bytes)) {
+            throw std::runtime_error(
+                fmt::format("unpacking it would leave less than {} MB free on the disk", _limits.keepFreeBytes >> 20));
+        }
+    }
+
     void ExtractEntry(zip_uint64_t index) {
         if (_cancelled && _cancelled()) throw std::runtime_error("unpacking was cancelled");
         const char* storedName = zip_get_name(_archive, index, 0);
@@ -68,7 +90,9 @@ private:
 
         const fs::path path = _folder / name;
         if (path.has_filename()) {
-            host::WriteFileAtomically(path, ReadEntry(index, name));
+            const std::string bytes = ReadEntry(index, name);
+            CheckRoom(bytes.size());
+            host::WriteFileAtomically(path, bytes);
         } else {
             fs::create_directories(path);
         }

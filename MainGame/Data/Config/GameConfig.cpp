@@ -1,5 +1,7 @@
 #include "MainGame/Data/Config/GameConfig.h"
 
+#include <algorithm>
+
 #include "Host/Runtime/Application.h"
 #include "Host/Runtime/Settings.h"
 #include "MainGame/Core/Launch/TestManager.h"
@@ -64,6 +66,10 @@ const std::string& ImageDownloadPath() {
 
 const std::string& DBPath() {
     return host::AppStatic<Folders>().database;
+}
+
+uint64_t KeepFreeBytes() {
+    return static_cast<uint64_t>(std::max(0, host::Settings::Int("services.local_keep_free_mb"))) << 20;
 }
 
 std::string GetSavePathByGameLevel(GameLevel gameLevel) {

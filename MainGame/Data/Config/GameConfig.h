@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "MainGame/Game/Rules/GameTypes.h"
@@ -45,6 +46,13 @@ inline constexpr int EventInformalLevel = 10;
 inline constexpr char EVENT_ZIP_TEMP_PATH[] = "Event/Zip";
 inline constexpr char EVENT_ASSET_PATH[] = "Event/Asset";
 inline constexpr char EVENT_INFO_SAVE_KEY[] = "EVENT_INFO_SAVE_KEY_{0}";
+
+// Downloads
+/// The most a downloaded picture may be. A badge is a small square, a few kilobytes to a few hundred.
+inline constexpr int64_t PictureLimitBytes = int64_t{2} << 20;
+/// What the game's downloads and unpacking leave free on the disk of the data folder, where the saves go: the margin
+/// of `services.local_keep_free_mb`, which the local server keeps too.
+uint64_t KeepFreeBytes();
 
 // Feedback
 inline constexpr int FeedbackCharacterLimit = 800;

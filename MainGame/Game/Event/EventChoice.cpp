@@ -24,9 +24,12 @@ EventChoice::EventChoice(const std::vector<EventInfo>& saved, const std::vector<
     _room = _limit - std::min(_limit, _kept.size());
 }
 
+// An ended event is remembered as long as the list names it, enabled or not: forgotten, it would be fetched again as
+// soon as the list enabled it.
 EventChoice::Verdict EventChoice::Judge(int id, int enable) {
-    if (enable != 1 || !_judged.insert(id).second) return Verdict::Ignored;
-    if (_ended.contains(id)) return Verdict::Ended;
+    const bool ended = _ended.contains(id);
+    if ((enable != 1 && !ended) || !_judged.insert(id).second) return Verdict::Ignored;
+    if (ended) return Verdict::Ended;
     const bool isKept = _kept.contains(id);
     // The first bound matters only for a saved list that is longer than the limit, as an edited save may be.
     if (_fetched >= _limit || (!isKept && _room == 0)) {

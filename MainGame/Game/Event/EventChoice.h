@@ -13,7 +13,7 @@ class EventChoice {
 public:
     enum class Verdict {
         Fetch,
-        Ended,    ///< Known to have ended here: not fetched, but still listed.
+        Ended,    ///< Known to have ended here, enabled or not: not fetched, but still listed.
         LeftOut,  ///< No room under the limit.
         Ignored,  ///< Not enabled, or an id already judged.
     };

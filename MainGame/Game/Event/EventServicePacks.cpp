@@ -34,10 +34,12 @@ bool IsInsideAssetRoot(const fs::path& path) {
     return path.is_absolute() && !relative.empty() && relative != "." && *relative.begin() != "..";
 }
 
-/// What a pack may unpack to at most.
+/// What a pack may unpack to at most. Every start unpacks each pack again, so it also leaves the saves their room.
 Util::UnZipLimits PackLimits() {
     const auto setting = [](const char* key) { return static_cast<uint64_t>(std::max(0, host::Settings::Int(key))); };
-    return {.totalBytes = setting("events.pack_limit_mb") << 20, .entryCount = setting("events.pack_entry_limit")};
+    return {.totalBytes = setting("events.pack_limit_mb") << 20,
+            .entryCount = setting("events.pack_entry_limit"),
+            .keepFreeBytes = GameConfig::KeepFreeBytes()};
 }
 
 /// The configuration is read again on the main thread at nearly every screen of an event, so a large one would stall
@@ -85,6 +87,13 @@ std::pair<uint64_t, uint64_t> CountFiles(const fs::path& folder) {
         ++files;
     }
     return {bytes, files};
+}
+
+void RememberEnded(int id) {
+    std::vector<int64_t> ended = StatusUtil::EndedEventIds.Get();
+    if (std::ranges::find(ended, id) != ended.end()) return;
+    ended.push_back(id);
+    StatusUtil::EndedEventIds.Set(ended);
 }
 
 // Two renames on the main thread, however many files the pack holds.
@@ -213,7 +222,7 @@ void EventService::KeepWhatItLacks(const std::string& installed, const std::stri
         fs::create_directories(target.parent_path());
         std::error_code unlinkable;
         fs::create_hard_link(file, target, unlinkable);
-        if (unlinkable) fs::copy_file(file, target);
+        if (unlinkable && fs::space(unpacked).available >= limits.keepFreeBytes + size) fs::copy_file(file, target);
     }
 }
 
@@ -225,7 +234,13 @@ std::set<std::filesystem::path> EventService::ListedFiles(const EventSectionConf
     return listed;
 }
 
+// Only the pack tells when its event ends. One that is over already is not installed only to be swept at the next
+// start, and, being remembered, not fetched again either.
 void EventService::InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack) {
+    if (TimeTool::GetUtcSecond() > pack.config.EventEndTime) {
+        RememberEnded(id);
+        return RefusePack(id, "its event has ended");
+    }
     const std::string folder = GetEventAssetPackagePath(id);
     const std::optional<EventSectionConfig> installed = GetEventPackageConfig(folder);
     if (installed && IsFlawless(*installed, folder) && !pack.flawless) {

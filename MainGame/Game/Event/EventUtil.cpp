@@ -6,7 +6,6 @@
 #include "Host/Base/Json.h"
 #include "Host/Base/Log.h"
 #include "Host/Runtime/Application.h"
-#include "Host/Runtime/Settings.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Online/Net/JsonFields.h"
 #include "MainGame/Online/Net/NetInfoService.h"
@@ -46,15 +45,9 @@ int64_t MostBytes(int size) {
     return size > 0 ? std::min<int64_t>(size, ceiling) : ceiling;
 }
 
-/// What the game's saves need of the disk that they share with the packs: the margin that the local server keeps
-/// free, for the same reason.
-uint64_t KeepFreeBytes() {
-    return static_cast<uint64_t>(std::max(0, host::Settings::Int("services.local_keep_free_mb"))) << 20;
-}
-
 /// A download that could leave the saves too little room is not begun.
 void CheckRoom(const fs::path& folder, uint64_t bytes) {
-    const uint64_t keepFree = KeepFreeBytes();
+    const uint64_t keepFree = GameConfig::KeepFreeBytes();
     std::error_code failed;
     const fs::space_info space = fs::space(folder, failed);
     if (failed) throw std::runtime_error("the free space of its disk can't be told: " + failed.message());
@@ -86,41 +79,51 @@ std::string StoreZip(const host::HttpResponse& response, const fs::path& downloa
     }
 }
 
-/// Deletes a download that its routine left unfinished, such as when the game quits.
-class DownloadFile {
-public:
-    explicit DownloadFile(fs::path path) : _path(std::move(path)) {}
-    DownloadFile(const DownloadFile&) = delete;
-    DownloadFile& operator=(const DownloadFile&) = delete;
-    ~DownloadFile() {
-        std::error_code gone;
-        fs::remove(_path, gone);
+/// An entry that can't be read costs only itself. Nothing when even its id can't be read; otherwise, when another
+/// member can't be read, it names its event as one that is not enabled: not fetched, but still known to have ended.
+/// `flaw` says what was wrong.
+std::optional<RequestEventInfoResponseDataInfo> ReadEntry(const host::Json& entry, std::string& flaw) {
+    RequestEventInfoResponseDataInfo event;
+    try {
+        ReadMember(entry, "id", event.id);
+    } catch (const std::runtime_error& error) {
+        flaw = error.what();
+        return std::nullopt;
     }
-
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+    try {
+        ReadMember(entry, "name", event.name);
+        ReadMember(entry, "resource", event.resource);
+        ReadMember(entry, "size", event.size);
+        ReadMember(entry, "enable", event.enable);
+    } catch (const std::runtime_error& error) {
+        flaw = error.what();
+        return RequestEventInfoResponseDataInfo{.id = event.id};
+    }
+    return event;
+}
 
 }  // namespace
 
 void RequestEventInfoResponseData::Read(const host::Json& body) {
     const host::Json* list = ArrayMember(body, "activities");
     if (!list) return;
+    int unreadable = 0;
+    std::string firstFlaw;
     for (const host::Json& entry : *list) {
         // What is no object is no event; read as one, each would be an event of id 0 that nothing fetches.
         if (!entry.is_object()) continue;
-        RequestEventInfoResponseDataInfo event;
-        ReadMember(entry, "name", event.name);
-        ReadMember(entry, "resource", event.resource);
-        ReadMember(entry, "id", event.id);
-        ReadMember(entry, "size", event.size);
-        ReadMember(entry, "enable", event.enable);
-        const EventChoice::Verdict verdict = choice.Judge(event.id, event.enable);
+        std::string flaw;
+        std::optional<RequestEventInfoResponseDataInfo> event = ReadEntry(entry, flaw);
+        if (!flaw.empty() && ++unreadable == 1) firstFlaw = flaw;
+        if (!event) continue;
+        const EventChoice::Verdict verdict = choice.Judge(event->id, event->enable);
         if (verdict == EventChoice::Verdict::Fetch || verdict == EventChoice::Verdict::Ended) {
-            activities.push_back(std::move(event));
+            activities.push_back(std::move(*event));
         }
+    }
+    if (unreadable > 0) {
+        host::Log::Warning(
+            fmt::format("{} of the event list's entries can't be read and are left out: {}", unreadable, firstFlaw));
     }
 }
 
@@ -158,12 +161,13 @@ host::Routine DownloadZipFile(std::string url, std::string zipName, int size,
         co_return callback("");
     }
     const DiskShare share(most);
-    const DownloadFile download(folder / (zipName + ".zip.download"));
+    // Also when the routine is left unfinished, such as when the game quits.
+    const host::ScratchFile download(folder / (zipName + ".zip.download"));
     // Others may take the disk meanwhile, which only the download itself can see.
     const host::HttpTransfer transfer({.url = url,
                                        .downloadTo = download.Path(),
                                        .maxBodyBytes = static_cast<int64_t>(most),
-                                       .keepFreeBytes = static_cast<int64_t>(KeepFreeBytes())});
+                                       .keepFreeBytes = static_cast<int64_t>(GameConfig::KeepFreeBytes())});
     co_await transfer.Finished();
     const std::string archive = StoreZip(transfer.Response(), download.Path(), zipName, size);
     // Made for the download alone, when nothing else was there; no other download may still need it.

@@ -26,7 +26,12 @@ bool NetImgService::NetImgCache::HaveUser() {
     return !UserRImgList.empty();
 }
 
+// A download lives only as long as its run, so whatever the folder of downloads holds at the start is what a run that
+// ended midway left.
 void NetImgService::Init() {
+    std::error_code unswept;
+    std::filesystem::remove_all(GameConfig::ImageDownloadPath(), unswept);
+    if (unswept) host::Log::Warning("Cannot empty " + GameConfig::ImageDownloadPath() + ": " + unswept.message());
     for (const std::string& folder : {GameConfig::ImageCachePath(), GameConfig::ImageDownloadPath()}) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);

@@ -34,6 +34,13 @@ void Delete(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
+/// Whether writing that much more into the folder keeps the saves their margin on its disk.
+bool LeavesRoomFor(const fs::path& folder, uint64_t bytes) {
+    std::error_code unknown;
+    const fs::space_info space = fs::space(folder, unknown);
+    return !unknown && space.available >= GameConfig::KeepFreeBytes() + bytes;
+}
+
 template <class... Args>
 void Trace(const std::string& url, std::string_view message, const Args&... args) {
     if (url.find("file") != std::string::npos) VelkLog::StaticLog("ArgumentNullException", message, args...);
@@ -62,6 +69,11 @@ void KeepDownload(const std::string& url, const fs::path& download, const host::
 Texture CacheBytes(const std::string& url, const std::string& bytes) {
     const std::optional<fs::path> file = CacheFile(url);
     if (!file) return {};
+    if (!LeavesRoomFor(file->parent_path(), bytes.size())) {
+        host::Log::Warning("A picture is not cached: the disk is too full");
+        const Texture texture = ImgBytesToTexture(bytes);
+        return TextureIntact(texture) ? texture : Texture();
+    }
     try {
         host::WriteFileAtomically(*file, bytes);
     } catch (const std::system_error& error) {
@@ -74,10 +86,21 @@ Texture CacheBytes(const std::string& url, const std::string& bytes) {
 
 host::Routine ArdoGetImageRequest(std::string url, DownloadAction callback, ProgressAction progressCallback) {
     Trace(url, "Download Path：{0}", url);
-    const std::optional<fs::path> download = FileIn(GameConfig::ImageDownloadPath(), url);
-    if (!download) co_return RequestError(url, {}, callback, "The address names no image");
+    const std::optional<fs::path> path = FileIn(GameConfig::ImageDownloadPath(), url);
+    if (!path) co_return RequestError(url, {}, callback, "The address names no image");
+    // Only a whole picture moves on into the disk cache. What a failed or cut-off download wrote goes, and so does
+    // what an earlier one of the picture left, whether this one begins or not.
+    const host::ScratchFile download(*path);
+    if (!LeavesRoomFor(path->parent_path(), GameConfig::PictureLimitBytes)) {
+        co_return RequestError(url, {}, callback, "The disk is too full");
+    }
 
-    const host::HttpTransfer transfer({.url = url, .timeOutSeconds = DownloadTimeOut, .downloadTo = *download});
+    // Others may take the disk meanwhile, which only the download itself can see.
+    const host::HttpTransfer transfer({.url = url,
+                                       .timeOutSeconds = DownloadTimeOut,
+                                       .downloadTo = download.Path(),
+                                       .maxBodyBytes = GameConfig::PictureLimitBytes,
+                                       .keepFreeBytes = static_cast<int64_t>(GameConfig::KeepFreeBytes())});
     while (progressCallback && !transfer.IsDone()) {
         progressCallback(transfer.Progress());
         co_await host::NextFrame();
@@ -91,7 +114,7 @@ host::Routine ArdoGetImageRequest(std::string url, DownloadAction callback, Prog
         Trace(url, "Download Error：{0} {1}", response.IsHttpError(), response.IsNetworkError());
         RequestError(url, response, callback, "");
     } else {
-        KeepDownload(url, *download, response, callback);
+        KeepDownload(url, download.Path(), response, callback);
     }
 }
 

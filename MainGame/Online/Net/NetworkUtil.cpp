@@ -91,7 +91,7 @@ void detail::PostRequest(const RequestSettings& settings, Receiver receiver) {
 
 void SendGetImageRequest(const std::string& url, ReplyAction<std::string> callBack) {
     Note("Send Get Image Request:", url);
-    host::Http::Send({.url = url, .timeOutSeconds = ImageTimeOut},
+    host::Http::Send({.url = url, .timeOutSeconds = ImageTimeOut, .maxBodyBytes = GameConfig::PictureLimitBytes},
                      [url, callBack = std::move(callBack)](const host::HttpResponse& response) {
                          if (response.status != 0) Note("Download Success:", url);
                          if (response.IsNetworkError()) Note("Request Failed:", response.error);

@@ -187,5 +187,25 @@ TEST_F(UnZipTest, AnEntryLargerThanItStatesIsStoppedAtTheLimit) {
     }
 }
 
+// Three packs of 159 KB that each unpacked to 20 MB left a data disk of 48 MB with 7 MB, too little for the saves.
+TEST_F(UnZipTest, UnpackingKeepsTheMarginOfTheDiskWhateverTheArchiveStates) {
+    constexpr uint64_t MB = 1 << 20;
+    const auto freeBytes = [&] { return fs::space(folder.Path()).available; };
+    MakeArchive({{"zeros", std::string(64 * MB, '\0')}}, ZIP_CM_DEFLATE);
+    const auto refusal = [&] {
+        try {
+            Util::UnZip(archive, unpacked, {.keepFreeBytes = freeBytes() - 32 * MB});
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("unpacked");
+    };
+    EXPECT_NE(refusal().find("free on the disk"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(unpacked));
+    StateSize(10);  // checked only by what is read
+    EXPECT_NE(refusal().find("free on the disk"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(unpacked));
+}
+
 }  // namespace
 }  // namespace sumlace

@@ -139,12 +139,15 @@ TEST_F(NetImgTest, OnlyAWholeIntactPictureIsCached) {
         {{200, Png(8)}, "broken"},
         {{.body = png, .breakOff = true},
          record("x", 200, fmt::format("Incomplete picture : {}/{}", png.size() / 2, png.size()))},
+        // Nothing of a failed or cut-off download stays, where an endless reply once left 32 MB.
+        {{404, "<html>" + std::string(5000, ' ') + "</html>"}, record("x", 404, "HTTP 404 Not Found")},
+        {{200, png + std::string(GameConfig::PictureLimitBytes, '\0')}, record("x", 0, "The reply is too large")},
     };
     for (const auto& [reply, expected] : cases) {
         Server().Fail("/img/x", reply);
         EXPECT_EQ(Download(Url("/img/x")), expected);
+        EXPECT_TRUE(fs::is_empty(GameConfig::ImageDownloadPath())) << expected;
     }
-    EXPECT_TRUE(fs::is_empty(GameConfig::ImageDownloadPath()));
 
     Server().Stall("/img/x");
     EXPECT_EQ(Download(Url("/img/x")), record("x", 0, "The request timed out"));
@@ -158,6 +161,22 @@ TEST_F(NetImgTest, OnlyAWholeIntactPictureIsCached) {
 
     EXPECT_EQ(Download(Url("/img/0123456789abc.png")), "picture");
     EXPECT_EQ(host::ReadFile(fs::path(GameConfig::ImageCachePath()) / "0123456789"), png);
+}
+
+TEST_F(NetImgTest, APictureKeepsTheMarginOfTheDiskAndWhatARunLeftHalfDownloadedGoesAtTheNextStart) {
+    const auto freeMb = [] { return static_cast<int64_t>(fs::space(GameConfig::ImageDownloadPath()).available >> 20); };
+    host::Settings::Override("services.local_keep_free_mb", freeMb() + 1024);
+    EXPECT_EQ(
+        Download(Url("/img/x")),
+        host::DumpJson({{"id", "x"}, {"response_code", 0}, {"error", "The disk is too full"}, {"network_type", 2}}));
+    EXPECT_TRUE(Requests("/img/").empty());
+
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    const fs::path left = fs::path(GameConfig::ImageDownloadPath()) / "y";
+    host::WriteFileAtomically(left, std::string(100'000, 'y'));
+    Restart();
+    host::Scene::Create("NetImgService").Add<NetImgService>().Init();
+    EXPECT_TRUE(fs::is_empty(GameConfig::ImageDownloadPath()));
 }
 
 TEST_F(NetImgTest, TheSizeIsReportedInWholeKilobytes) {

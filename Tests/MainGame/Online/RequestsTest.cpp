@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Host/Runtime/Time.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Game/Event/EventService.h"
 #include "MainGame/Online/Net/JsonUtlis.h"
 #include "MainGame/Online/Net/NetInfoService.h"
@@ -107,11 +108,14 @@ TEST_F(RequestsTest, AReplyToACallIsReadNoFurtherThanItsLimit) {
     }
     EXPECT_TRUE(Logged("Request Failed：The reply is too large"));
 
-    Server().Fail("/picture", {200, std::string(1 << 20, 'p')});
-    size_t pictureBytes = 0;
-    NetworkUtil::SendGetImageRequest(Url("/picture"), [&](const auto& bytes) { pictureBytes = bytes->size(); });
-    Settle();
-    EXPECT_EQ(pictureBytes, size_t{1} << 20);
+    // A picture has a limit of its own.
+    for (const int64_t size : {int64_t{1} << 20, GameConfig::PictureLimitBytes + 1}) {
+        Server().Fail("/picture", {200, std::string(size, 'p')});
+        std::optional<std::string> picture = "unanswered";
+        NetworkUtil::SendGetImageRequest(Url("/picture"), [&](const auto& bytes) { picture = bytes; });
+        Settle();
+        EXPECT_EQ(picture.has_value() ? std::ssize(*picture) : -1, size <= GameConfig::PictureLimitBytes ? size : -1);
+    }
 }
 
 // The status that a chain of redirects ended on is not why it ended there.

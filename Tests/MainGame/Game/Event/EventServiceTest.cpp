@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <zip.h>
 
 #include "Host/Runtime/Background.h"
 #include "Host/Runtime/Time.h"
@@ -39,6 +40,36 @@ platform::ZipFiles OneLevelPack(const std::string& fileName, const std::string& 
     std::erase_if(
         files, [&](const auto& file) { return file.first.starts_with("Level/") && file.first != "Level/" + fileName; });
     return files;
+}
+
+/// The archive of those files, each deflated, as a pack that unpacks to far more than its size.
+std::string DeflatedZip(const platform::ZipFiles& files, const fs::path& scratch) {
+    const fs::path path = scratch / "deflated.zip";
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, bytes] : files) {
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    return host::ReadFile(path).value();
+}
+
+/// Makes both headers of that entry state that it unpacks to `size` bytes. Its checksum still holds.
+std::string StateSize(std::string zip, const std::string& name, uint32_t size) {
+    const auto little = [&](size_t at, int bytes) {
+        size_t value = 0;
+        for (int byte = bytes - 1; byte >= 0; --byte) value = value << 8 | static_cast<uint8_t>(zip[at + byte]);
+        return value;
+    };
+    // Each header's signature, and where it holds the size, the length of the name and the name.
+    for (const auto& [signature, sizeAt, nameLengthAt, nameAt] :
+         {std::tuple{"PK\3\4", 22, 26, 30}, std::tuple{"PK\1\2", 24, 28, 46}}) {
+        for (size_t header = zip.find(signature); header != std::string::npos;
+             header = zip.find(signature, header + 1)) {
+            if (zip.compare(header + nameAt, little(header + nameLengthAt, 2), name) != 0) continue;
+            for (int byte = 0; byte < 4; ++byte) zip[header + sizeAt + byte] = static_cast<char>(size >> (8 * byte));
+        }
+    }
+    return zip;
 }
 
 class EventServiceTest : public OnlineTest {
@@ -113,7 +144,9 @@ protected:
         return EventService::GetEventPackageConfig(Folder(id)).value_or(EventSectionConfig()).EventName;
     }
 
-    /// Frames run as fast as the test asks for them, and none waits for background work.
+    /// Frames run as fast as the test asks for them, and none waits for background work. The clock is the machine's,
+    /// so a pack for it must run far into the future.
+    static platform::ZipFiles LastingPack() { return Pack({{"EventEndTime", 4'000'000'000u}}); }
     void UseRealClock() {
         options.virtualUnixTime.reset();
         Restart();
@@ -249,6 +282,34 @@ TEST_F(EventServiceTest, NoPackIsDownloadedThatCouldLeaveTooLittleRoomOnTheDisk)
     EXPECT_EQ(SavedIds(), std::vector{5});
 }
 
+// Every start unpacks each pack again: three packs of 159 KB that unpacked to 20 MB each left a data disk of 48 MB
+// with 7 MB, and with the downloads all done before any unpacking, with nothing, and a solve was lost.
+TEST_F(EventServiceTest, NoPackIsUnpackedPastTheMarginOfTheDiskAndOneThatLiesIsStoppedAndDeleted) {
+    constexpr size_t MB = size_t{1} << 20;
+    platform::ZipFiles files = Pack();
+    files["EventBackground.png"] = std::string(48 * MB, '\0');
+    const std::string truthful = DeflatedZip(files, folder.Path());
+    const std::string lying = StateSize(truthful, "EventBackground.png", 100);
+    const auto freeMb = [] { return static_cast<int64_t>(fs::space(host::Application::DataFolder()).available / MB); };
+    for (const std::string* zip : {&truthful, &lying}) {
+        SCOPED_TRACE(zip == &truthful ? "truthful" : "lying");
+        host::Settings::Override("services.local_keep_free_mb", freeMb() - 24);
+        TakeLog(host::LogType::Warning);
+        Publish(5, *zip);
+        EXPECT_EQ(Requests("/pack").size(), zip == &truthful ? 1u : 2u);
+        EXPECT_TRUE(SavedIds().empty());
+        EXPECT_EQ(AssetFolders(), Texts{});
+        EXPECT_EQ(Archives(), Texts{});
+        const Texts warnings = TakeLog(host::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("free on the disk"), std::string::npos) << warnings[0];
+    }
+    host::Settings::Override("services.local_keep_free_mb", int64_t{0});
+    Publish(5, lying);
+    EXPECT_EQ(SavedIds(), std::vector{5});
+    EXPECT_EQ(fs::file_size(Folder(5) / "EventBackground.png"), 48 * MB);
+}
+
 TEST_F(EventServiceTest, NoBadPackHarmsAnEventThatWorked) {
     const auto with = [](const std::string& path, const std::string& bytes) {
         platform::ZipFiles files = Pack({{"EventName", "Bad"}});
@@ -371,12 +432,41 @@ TEST_F(EventServiceTest, NoMoreEventsThanTheLimitAreFetchedOrKeptButKeptOnesAreS
     EXPECT_EQ(PublishAll({8, 6, 5, 1}, WriteZip(Pack())), 3u);
 }
 
+// A list with a good event 7 and one entry whose `enable` was `true` was dropped whole, and 7 was never offered.
+TEST_F(EventServiceTest, AnEntryOfTheListThatCantBeReadCostsOnlyItself) {
+    const std::string zip = WriteZip(Pack());
+    const Json good = {{"id", 7}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", 1}};
+    const Json odd[] = {
+        {{"id", 8}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", true}},
+        {{"id", 8}, {"resource", Url("/pack")}, {"size", 99999999999}, {"enable", 1}},
+        {{"id", "eight"}, {"resource", Url("/pack")}, {"size", zip.size()}, {"enable", 1}},
+        {{"id", 8}, {"resource", Json::array()}, {"size", zip.size()}, {"enable", 1}},
+    };
+    for (const Json& entry : odd) {
+        SCOPED_TRACE(host::DumpJson(entry));
+        Restart();
+        Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", {entry, good}}}));
+        Server().Fail("/pack", {200, zip});
+        TakeLog(host::LogType::Warning);
+        Service().Init();
+        Settle();
+        Service().CheckAvailableEvent();
+        EXPECT_EQ(SavedIds(), std::vector{7});
+        EXPECT_EQ(Service().CurEventId(), 7);
+        EXPECT_TRUE(Service().IsCurEventAvailable());
+        const Texts warnings = TakeLog(host::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_TRUE(warnings[0].starts_with("1 of the event list's entries can't be read")) << warnings[0];
+    }
+}
+
 // A list may hold anything, and as many entries as its length lets it. What is no event, and the events that the device
 // would not fetch, cost nothing once it has been read.
 TEST_F(EventServiceTest, AListKeepsOnlyTheEventsThatTheDeviceMayFetch) {
     const Json list = *host::ParseJson(R"({"activities": [0, {}, "x", [1], null, {"id": 1, "enable": 0},
+        {"id": 2, "enable": true}, {"id": 2, "size": 99999999999, "enable": 1}, {"id": "x", "enable": 1},
         {"id": 5, "enable": 1}, {"id": 6, "enable": 1}, {"id": 3, "enable": 1}, {"id": 4, "enable": 1},
-        {"id": 9, "enable": 1}, {"id": 5, "enable": 1}]})");
+        {"id": 9, "enable": 1}, {"id": 10, "enable": 0}, {"id": 11, "enable": true}, {"id": 5, "enable": 1}]})");
     const auto keptIds = [&](EventChoice choice) {
         EventUtil::RequestEventInfoResponseData reply;
         reply.choice = std::move(choice);
@@ -385,9 +475,11 @@ TEST_F(EventServiceTest, AListKeepsOnlyTheEventsThatTheDeviceMayFetch) {
         for (const auto& event : reply.activities) ids.push_back(event.id);
         return ids;
     };
-    // 3 is kept and still to run, 4 is kept and has ended, 9 ended and was swept; room is left for one new event.
+    // 3 is kept and still to run, 4 is kept and has ended, 9, 10 and 11 ended and were swept; room is left for one new
+    // event. An entry that can't be read takes no room, but still names an event that has ended, as a disabled one
+    // does.
     const std::vector<EventInfo> saved = {{.id = 3, .EventEndTime = Noon + 1000}, {.id = 4, .EventEndTime = Noon - 1}};
-    EXPECT_EQ(keptIds(EventChoice(saved, {9}, Noon, 2)), (std::vector{5, 3, 4, 9}));
+    EXPECT_EQ(keptIds(EventChoice(saved, {9, 10, 11}, Noon, 2)), (std::vector{5, 3, 4, 9, 10, 11}));
     EXPECT_EQ(keptIds(EventChoice()), std::vector<int>{});
 }
 
@@ -396,7 +488,7 @@ TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoe
     const std::string ended = WriteZip(Pack({{"EventStartTime", Noon - 2000}, {"EventEndTime", Noon - 1}}));
     const std::string running = WriteZip(Pack());
     // Gives the number of packs fetched.
-    const auto start = [&](const std::vector<int>& ids, uint32_t now = Noon) {
+    const auto start = [&](const std::vector<int>& ids, uint32_t now = Noon, std::optional<int> disabled = {}) {
         Restart();
         host::Settings::Override("events.event_limit", 3);
         host::Time::SetUnixTime(now + 0.5);
@@ -404,7 +496,8 @@ TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoe
         for (const int id : ids) {
             const std::string path = fmt::format("/pack/{}", id);
             const std::string& zip = id == 7 ? running : ended;
-            entries.push_back({{"id", id}, {"resource", Url(path)}, {"size", zip.size()}, {"enable", 1}});
+            const int enable = id == disabled ? 0 : 1;
+            entries.push_back({{"id", id}, {"resource", Url(path)}, {"size", zip.size()}, {"enable", enable}});
             Server().Fail(path, {200, zip});
         }
         Server().Fail("/api/activity", platform::ServerReply::Json({{"activities", entries}}));
@@ -420,9 +513,13 @@ TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoe
         return ids;
     };
 
-    // Until its pack has come, nobody knows that an event has ended.
+    // Until its pack has come, nobody knows that an event has ended; then it is remembered, and not installed.
     EXPECT_EQ(start({0, 1, 2, 7}), 3u);
-    EXPECT_EQ(SortedSavedIds(), (std::vector{0, 1, 2}));
+    EXPECT_EQ(SavedIds(), std::vector<int>{});
+    EXPECT_EQ(AssetFolders(), Texts{});
+    EXPECT_EQ(Archives(), Texts{});
+    EXPECT_EQ(Badges().GetBadgeUrl(1), "");
+    EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 1, 2}));
 
     EXPECT_EQ(start({0, 1, 2, 7}), 1u);
     EXPECT_EQ(SavedIds(), std::vector{7});
@@ -431,6 +528,10 @@ TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoe
     EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 1, 2}));
 
     // What is remembered of them goes with their place in the list.
+    EXPECT_EQ(start({0, 2, 7}), 1u);
+    EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 2}));
+    // A list that disables one still names it, so it is not fetched when the list enables it again.
+    EXPECT_EQ(start({0, 2, 7}, Noon, 2), 1u);
     EXPECT_EQ(start({0, 2, 7}), 1u);
     EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 2}));
 
@@ -461,7 +562,7 @@ TEST_F(EventServiceTest, ARestartDeletesTheArchivesOfEventsThatAreNotKept) {
 TEST_F(EventServiceTest, FramesRunOnWhileAPackWaitsToBeUnpacked) {
     UseRealClock();
     const std::shared_ptr<Gate> gate = HoldLongJobs();
-    Serve(5, WriteZip(Pack()));
+    Serve(5, WriteZip(LastingPack()));
     Service().Init();
     RunFramesUntil([] { return fs::exists(host::Application::DataFolder() / "Event/Zip/5.zip"); });
 
@@ -480,7 +581,7 @@ TEST_F(EventServiceTest, FramesRunOnWhileAPackWaitsToBeUnpacked) {
 TEST_F(EventServiceTest, QuittingWhileAPackIsUnpackedEndsAtOnceAndLeavesNothing) {
     UseRealClock();
     const std::shared_ptr<Gate> gate = HoldLongJobs();
-    platform::ZipFiles files = Pack();
+    platform::ZipFiles files = LastingPack();
     files["EventBackground.png"] = std::string(size_t{16} << 20, 'p');
     Serve(5, WriteZip(files));
     Service().Init();
