@@ -150,6 +150,10 @@ void SqliteService::SQLClose() {
     _connection.reset();
 }
 
+void SqliteService::InTransaction(const std::function<void()>& work) {
+    Connection().InTransaction(work);
+}
+
 Database& SqliteService::Connection() {
     if (!_connection) throw std::logic_error("the database is not open");
     return *_connection;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     /// Opens or creates the file and its tables. A damaged file is refused and left as it was.
     void Init();
     void SQLClose();
+    /// All of `work`'s writes or none, also when it calls this again.
+    void InTransaction(const std::function<void()>& work);
 
     // T is one of the records of DatabaseRecords.h. Lists come in the order of their keys.
 
