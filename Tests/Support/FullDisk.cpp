@@ -23,8 +23,12 @@ sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->real;
 }
 
+// As on a disk that gives a file its blocks as it grows, writing over what the file holds already needs no room: so a
+// rollback, which writes the old pages back, works on a full disk too. Only a write that needs room is counted.
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-    if (DiskFull::TakeWriteFault() == ENOSPC) return SQLITE_FULL;
+    sqlite3_int64 size = 0;
+    const bool needsRoom = Real(file)->pMethods->xFileSize(Real(file), &size) != SQLITE_OK || offset + count > size;
+    if (needsRoom && DiskFull::TakeWriteFault() == ENOSPC) return SQLITE_FULL;
     return Real(file)->pMethods->xWrite(Real(file), bytes, count, offset);
 }
 

@@ -5,7 +5,8 @@
 namespace host {
 
 /// Makes every database file of the process write through host::DiskFull, so that a disk that fills up refuses the
-/// database's writes as a real one does, with "database or disk is full". Once is enough; later calls do nothing.
+/// database's writes that need room as a real one does, with "database or disk is full". Once is enough; later calls
+/// do nothing.
 void LetDiskFullReachTheDatabase();
 
 /// While it lives, the disk is full from the `nth` write on, the save file's and the database's alike.
