@@ -130,6 +130,7 @@ void BadgeService::DeleteAllBadgeData() {
     std::filesystem::remove_all(BadgeFolder());
     InitDataPath();
     SqliteService::Instance().DeleteAllBadgeDataInfo();
+    StatusUtil::EventBadgesToRecord.Set({});  // or they would come back
 }
 
 }  // namespace sumlace
