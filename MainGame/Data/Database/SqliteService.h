@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "MainGame/Core/Base/VelkSingleton.h"
@@ -23,6 +24,9 @@ public:
     void SQLClose();
     /// All of `work`'s writes or none, also when it calls this again.
     void InTransaction(const std::function<void()>& work);
+    /// The same for what the save file already holds and keeps as owed, so that a failure ends nothing: it is logged
+    /// with `what` and says no.
+    bool TryInTransaction(std::string_view what, const std::function<void()>& work);
 
     // T is one of the records of DatabaseRecords.h. Lists come in the order of their keys.
 

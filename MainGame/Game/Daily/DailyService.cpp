@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Host/Base/Log.h"
 #include "Host/Base/Strings.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Database/SqliteService.h"
@@ -41,11 +40,8 @@ void DailyService::Init() {
     MoveTheDayOwedByEarlierGames();
     const bool owesDays = !StatusUtil::DailyDaysToRecord.Get().empty();
     if (RecordOwedDays() && owesDays) StatusUtil::DailyDaysToRecord.Set({});
-    try {
-        AwardTrophiesOfCompleteMonths();
-    } catch (const std::exception& error) {
-        host::Log::Error(std::string("The trophies can't be checked: ") + error.what());
-    }
+    SqliteService::Instance().TryInTransaction("The trophies of complete months",
+                                               [this] { AwardTrophiesOfCompleteMonths(); });
 }
 
 void DailyService::OweDay(DateTime day) {
@@ -81,18 +77,11 @@ void DailyService::RecordDay(DateTime completeDate) {
 // A recorded day is left as it is, so this may run again. A number that is no day is dropped with the list.
 bool DailyService::RecordOwedDays() {
     const std::vector<int64_t> owed = StatusUtil::DailyDaysToRecord.Get();
-    if (owed.empty()) return true;
-    try {
-        SqliteService::Instance().InTransaction([&] {
-            for (const int64_t number : owed) {
-                if (const std::optional<DateTime> day = DayOfNumber(number)) RecordDay(*day);
-            }
-        });
-        return true;
-    } catch (const std::exception& error) {
-        host::Log::Error(std::string("The calendar can't record the days paid yet, which stay owed: ") + error.what());
-        return false;
-    }
+    return owed.empty() || SqliteService::Instance().TryInTransaction("The Daily days paid", [&] {
+        for (const int64_t number : owed) {
+            if (const std::optional<DateTime> day = DayOfNumber(number)) RecordDay(*day);
+        }
+    });
 }
 
 void DailyService::CatchUp() {

@@ -40,15 +40,13 @@ void BadgeService::InitDataPath() {
 
 // A pack is installed again at every start, which refreshes a row that a full disk kept from being written.
 void BadgeService::UpdateData(const EventBadgeInfo& info) {
-    try {
+    SqliteService::Instance().TryInTransaction("An event's badge", [&] {
         EventBadgeData row = RowOf(info.EventId).value_or(EventBadgeData{.Id = info.EventId, .EventId = info.EventId});
         row.BadgeCopperNetUrl = info.BadgeCopperNetUrl;
         row.EventStartTime = info.EventStartTime;
         row.EventEndTime = info.EventEndTime;
         SaveEventBadgeToDB(row);
-    } catch (const std::exception& error) {
-        host::Log::Error(std::string("The badge of an event can't be stored: ") + error.what());
-    }
+    });
 }
 
 void BadgeService::SaveEventBadgeToDB(EventBadgeData row) {
@@ -77,22 +75,15 @@ void BadgeService::OweBadge(int eventId) {
 // A won badge whose event has no row yet gets one, which the event's pack fills in: the badge is paid for.
 bool BadgeService::RecordOwedBadges() {
     const std::vector<int64_t> owed = StatusUtil::EventBadgesToRecord.Get();
-    if (owed.empty()) return true;
-    try {
-        SqliteService::Instance().InTransaction([&] {
-            for (const int64_t eventId : owed) {
-                if (!std::in_range<int>(eventId)) continue;
-                const int id = static_cast<int>(eventId);
-                EventBadgeData row = RowOf(id).value_or(EventBadgeData{.Id = id, .EventId = id});
-                row.IsReward = true;
-                SaveEventBadgeToDB(row);
-            }
-        });
-        return true;
-    } catch (const std::exception& error) {
-        host::Log::Error(std::string("The badges paid can't be recorded yet, and stay owed: ") + error.what());
-        return false;
-    }
+    return owed.empty() || SqliteService::Instance().TryInTransaction("The badges paid", [&] {
+        for (const int64_t eventId : owed) {
+            if (!std::in_range<int>(eventId)) continue;
+            const int id = static_cast<int>(eventId);
+            EventBadgeData row = RowOf(id).value_or(EventBadgeData{.Id = id, .EventId = id});
+            row.IsReward = true;
+            SaveEventBadgeToDB(row);
+        }
+    });
 }
 
 void BadgeService::CatchUp() {
