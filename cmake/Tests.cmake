@@ -15,7 +15,7 @@ endfunction()
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Tests/Fixtures ${CMAKE_BINARY_DIR}/fixtures SYMBOLIC)
 
-sumlace_layer(TestSupport Tests/Support PUBLIC Host GTest::gtest)
+sumlace_layer(TestSupport Tests/Support PUBLIC Host GTest::gtest PRIVATE SQLite::SQLite3)
 
 sumlace_tests(HostTests FOLDERS Tests/Host LINK TestSupport PkgConfig::Httplib PkgConfig::Sdl PkgConfig::X11
     PkgConfig::Drawing OpenSSL::SSL)

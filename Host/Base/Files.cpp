@@ -1,5 +1,7 @@
 #include "Host/Base/Files.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -15,7 +17,15 @@ namespace {
     throw std::system_error(code, std::generic_category(), "can't " + action + " " + path.string());
 }
 
+// Zero while the disk has room.
+std::atomic<int> failingFrom = 0;
+std::atomic<int> writesCounted = 0;
+
 bool WriteAll(int file, std::string_view bytes) {
+    if (const int fault = DiskFull::TakeWriteFault()) {
+        errno = fault;
+        return false;
+    }
     while (!bytes.empty()) {
         const ssize_t written = write(file, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
@@ -25,6 +35,25 @@ bool WriteAll(int file, std::string_view bytes) {
 }
 
 }  // namespace
+
+void DiskFull::FailFrom(int nth) {
+    writesCounted = 0;
+    failingFrom = nth;
+}
+
+void DiskFull::RoomAgain() {
+    FailFrom(0);
+}
+
+int DiskFull::WritesCounted() {
+    return writesCounted;
+}
+
+int DiskFull::TakeWriteFault() {
+    const int number = ++writesCounted;
+    const int from = failingFrom;
+    return from > 0 && number >= from ? ENOSPC : 0;
+}
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code error;

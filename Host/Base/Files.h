@@ -14,6 +14,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Throws std::system_error.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+/// A disk that fills up, for tests of what a full disk costs: from the `nth` write on (1 for the next one), every write
+/// of WriteFileAtomically, and of any other writer that asks TakeWriteFault first, fails with ENOSPC until
+/// RoomAgain. Counts writes whether or not it fails them, so that a test learns how many a deed makes. Any thread.
+namespace DiskFull {
+void FailFrom(int nth);
+void RoomAgain();
+/// The writes counted since FailFrom or RoomAgain.
+int WritesCounted();
+/// Counts a write that is about to be made; the error it must fail with, or 0.
+int TakeWriteFault();
+}  // namespace DiskFull
+
 /// True for a name that can only mean an entry of the folder it is joined to: not empty, "." or "..", no separator.
 bool IsPlainFileName(std::string_view name);
 

@@ -17,7 +17,7 @@
 #include "MainGame/Game/Rank/RankController.h"
 #include "MainGame/UI/Panel/UIKit.h"
 #include "Tests/Journeys/BoardTest.h"
-#include "Tests/Support/FileSizeLimit.h"
+#include "Tests/Support/FullDisk.h"
 
 namespace sumlace {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(GameFlow, ASaveThatFailsForWantOfRoomIsToldOnceAndTheNextMoveIsSavedAgain
         return std::ranges::count(board.gridDatas, true, &GridGameData::isFill);
     };
     {
-        const host::TinyFileSizeLimit full;
+        const host::FullDisk full;
         ASSERT_TRUE(placeAndLook());
         EXPECT_EQ(game.TextOf("ImgToastBg/TextContent"), "Fortschritt nicht gespeichert: Der Speicher ist voll.");
         game.Wait(3);
@@ -115,7 +115,7 @@ TEST_F(GameFlow, ASaveThatFailsForWantOfRoomIsToldOnceAndTheNextMoveIsSavedAgain
     EXPECT_FALSE(placeAndLook());
     game.Wait(1);
     EXPECT_EQ(placedOnDisk(), FilledCount());
-    const host::TinyFileSizeLimit fullAgain;
+    const host::FullDisk fullAgain;
     EXPECT_TRUE(placeAndLook()) << "told again after a save that worked";
     for (const std::string& error : game.TakeErrors())
         EXPECT_TRUE(error.starts_with("Progress was not saved")) << error;

@@ -56,6 +56,7 @@ int64_t Database::LastInsertedKey() const {
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(_connection.get())) return work();
     Run("begin");
     try {
         work();

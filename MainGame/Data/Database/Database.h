@@ -24,7 +24,8 @@ public:
     /// Runs one statement and returns the rows that it gives.
     std::vector<Row> Run(const std::string& sql, const Row& values = {});
     int64_t LastInsertedKey() const;
-    /// Undoes the statements of `work` if it throws.
+    /// Undoes the statements of `work` if it throws. Inside another transaction, `work` joins it, and all of it is
+    /// undone together.
     void InTransaction(const std::function<void()>& work);
 
 private:

@@ -150,6 +150,20 @@ void SqliteService::SQLClose() {
     _connection.reset();
 }
 
+void SqliteService::InTransaction(const std::function<void()>& work) {
+    Connection().InTransaction(work);
+}
+
+bool SqliteService::TryInTransaction(std::string_view what, const std::function<void()>& work) {
+    try {
+        InTransaction(work);
+        return true;
+    } catch (const std::exception& error) {
+        host::Log::Error(fmt::format("{} can't be recorded now: {}", what, error.what()));
+        return false;
+    }
+}
+
 Database& SqliteService::Connection() {
     if (!_connection) throw std::logic_error("the database is not open");
     return *_connection;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "MainGame/Core/Base/VelkSingleton.h"
@@ -20,6 +22,11 @@ public:
     /// Opens or creates the file and its tables. A damaged file is refused and left as it was.
     void Init();
     void SQLClose();
+    /// All of `work`'s writes or none, also when it calls this again.
+    void InTransaction(const std::function<void()>& work);
+    /// The same for what the save file already holds and keeps as owed, so that a failure ends nothing: it is logged
+    /// with `what` and says no.
+    bool TryInTransaction(std::string_view what, const std::function<void()>& work);
 
     // T is one of the records of DatabaseRecords.h. Lists come in the order of their keys.
 

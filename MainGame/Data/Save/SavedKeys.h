@@ -79,8 +79,10 @@
     X(int, ClassicGameHellAverageCount, 0) \
     /* The Daily challenge */ \
     X(std::string, LastDailyChallengeDate, "") \
-    /* A day paid in the save file that the calendar in the database may not hold yet ("" for none) */ \
+    /* Days paid in the save file that the calendar in the database may not hold yet, as 20250615. Earlier games \
+       kept one day in DailyChallengeDateToRecord ("" for none), which is read into the list once */ \
     X(std::string, DailyChallengeDateToRecord, "") \
+    X(std::vector<int64_t>, DailyDaysToRecord, {}) \
     X(bool, ShowDailyModeGuide, false) \
     /* The wallet */ \
     X(int, Coin, 0) \
@@ -96,6 +98,8 @@
     X(std::optional<std::string>, ThirdAccountBean, std::nullopt) \
     /* Events */ \
     X(int, EventGameIndex, 0) \
+    /* The events whose badge the save file has paid for but the database may not hold yet */ \
+    X(std::vector<int64_t>, EventBadgesToRecord, {}) \
     X(int, EventRewardIndex, -1) \
     X(bool, IsCurrentEventEntered, false) \
     X(bool, IsOpenFesPanelByNewFes, false) \

@@ -10,17 +10,54 @@
 #include "MainGame/Game/Levels/LevelCounters.h"
 
 namespace sumlace {
+namespace {
 
-// A finished day goes into the save file first and into the calendar after it, another file. A kill in between
-// leaves the day paid but open, and here it is recorded. It is forgotten here and not at the finish, which spares the
-// finish a second write of the save file.
-void DailyService::Init() {
-    if (StatusUtil::DailyChallengeDateToRecord.Get().empty()) return;
-    RecordPaidDay();
-    StatusUtil::DailyChallengeDateToRecord.Set("");
+/// 20250615 for 15 June 2025; nothing for a number that is no day.
+std::optional<DateTime> DayOfNumber(int64_t number) {
+    if (number <= 0 || number > 99991231) return std::nullopt;
+    const int year = static_cast<int>(number / 10000), month = static_cast<int>(number / 100 % 100);
+    const int day = static_cast<int>(number % 100);
+    if (!DateTime::IsValidDate(year, month, day)) return std::nullopt;
+    return DateTime(year, month, day);
 }
 
+// Earlier games owed one day at a time, as a text. It joins the list once, in one write with its removal.
+void MoveTheDayOwedByEarlierGames() {
+    const std::string owed = StatusUtil::DailyChallengeDateToRecord.Get();
+    if (owed.empty()) return;
+    const StatusUtil::WriteTogether together;
+    if (const std::optional<DateTime> day = DateTime::Parse(owed)) DailyService::OweDay(*day);
+    StatusUtil::Delete(StatusUtil::DailyChallengeDateToRecord.name);
+}
+
+}  // namespace
+
+// A finished day goes into the save file first and into the calendar after it, another file. A kill in between, or
+// a database that can't be written, leaves the day paid but open, and here it is recorded. The list is forgotten here
+// and not at the finish, which spares the finish a second write of the save file. A month that is complete gets its
+// trophy here too, should the last start have lost it.
+void DailyService::Init() {
+    MoveTheDayOwedByEarlierGames();
+    const bool owesDays = !StatusUtil::DailyDaysToRecord.Get().empty();
+    if (RecordOwedDays() && owesDays) StatusUtil::DailyDaysToRecord.Set({});
+    SqliteService::Instance().TryInTransaction("The trophies of complete months",
+                                               [this] { AwardTrophiesOfCompleteMonths(); });
+}
+
+void DailyService::OweDay(DateTime day) {
+    const int64_t number = int64_t{day.Year()} * 10000 + day.Month() * 100 + day.Day();
+    std::vector<int64_t> owed = StatusUtil::DailyDaysToRecord.Get();
+    if (std::ranges::count(owed, number) > 0) return;
+    owed.push_back(number);
+    StatusUtil::DailyDaysToRecord.Set(owed);
+}
+
+// The day and the trophy that it may complete are one write: a kill between two would leave the month without it.
 void DailyService::SetDailyDateComplete(DateTime completeDate) {
+    SqliteService::Instance().InTransaction([&] { RecordDay(completeDate); });
+}
+
+void DailyService::RecordDay(DateTime completeDate) {
     const int year = completeDate.Year(), month = completeDate.Month(), day = completeDate.Day();
     if (std::ranges::count(GetCompleteDaysList(year, month), day) > 0) return;
 
@@ -37,10 +74,27 @@ void DailyService::SetDailyDateComplete(DateTime completeDate) {
     TrophyService::Instance().CheckGetTrophy(year, month);
 }
 
-// A recorded day is left as it is, so this may run again. A day that isn't one is dropped.
-void DailyService::RecordPaidDay() {
-    const std::optional<DateTime> day = DateTime::Parse(StatusUtil::DailyChallengeDateToRecord.Get());
-    if (day) SetDailyDateComplete(*day);
+// A recorded day is left as it is, so this may run again. A number that is no day is dropped with the list.
+bool DailyService::RecordOwedDays() {
+    const std::vector<int64_t> owed = StatusUtil::DailyDaysToRecord.Get();
+    return owed.empty() || SqliteService::Instance().TryInTransaction("The Daily days paid", [&] {
+        for (const int64_t number : owed) {
+            if (const std::optional<DateTime> day = DayOfNumber(number)) RecordDay(*day);
+        }
+    });
+}
+
+void DailyService::CatchUp() {
+    if (!StatusUtil::DailyDaysToRecord.Get().empty() && StatusUtil::WriteNow()) RecordOwedDays();
+}
+
+void DailyService::AwardTrophiesOfCompleteMonths() {
+    const TrophyService& trophies = TrophyService::Instance();
+    for (const DailyData& row : SqliteService::Instance().SelectAllData<DailyData>()) {
+        for (int month = 1; month <= 12; ++month) {
+            if (!trophies.IsWon(row.Year, month)) TrophyService::Instance().CheckGetTrophy(row.Year, month);
+        }
+    }
 }
 
 std::vector<int> DailyService::GetCompleteDaysList(int year, int month) const {

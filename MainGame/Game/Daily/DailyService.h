@@ -11,13 +11,19 @@ namespace sumlace {
 /// The record of the days whose Daily challenge was completed.
 class DailyService : public VelkSingleton<DailyService> {
 public:
-    /// Records a day that the save file has paid for but the calendar may lack, and forgets it.
+    /// Records the days that the save file has paid for but the calendar may lack, and forgets them once it holds them
+    /// all. Gives a complete month that lacks its trophy the trophy.
     void Init();
 
-    /// Records the day, and awards the month's trophy if it was the last one open.
+    /// Adds the day to those that the save file has paid for and the calendar is still to record.
+    static void OweDay(DateTime day);
+    /// Records the day, and awards the month's trophy if it was the last one open, in one transaction.
     void SetDailyDateComplete(DateTime completeDate);
-    /// Records the day that the save file has paid for last (LevelManager::ForceUpdateDailyPlayerPrefs).
-    void RecordPaidDay();
+    /// Records every day that the save file owes. A database that can't be written is logged, and then the days stay
+    /// owed: says whether the calendar holds them.
+    bool RecordOwedDays();
+    /// Records the owed days once the save file holds them: a write that failed is tried again first.
+    void CatchUp();
     /// In the order of completion. Only days that exist, each of them once.
     std::vector<int> GetCompleteDaysList(int year, int month) const;
     std::optional<DailyData> GetDailyInfoDataByYear(int year) const;
@@ -29,6 +35,10 @@ public:
     DateTime StringToDate(std::string_view s) const;
     /// "2024-5-1"
     std::string DateToString(DateTime date) const { return date.ToString("yyyy-M-d"); }
+
+private:
+    void RecordDay(DateTime completeDate);
+    void AwardTrophiesOfCompleteMonths();
 };
 
 }  // namespace sumlace

@@ -7,6 +7,7 @@
 #include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Database/SqliteService.h"
+#include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Online/Image/NetImgService.h"
 
 namespace sumlace {
@@ -22,6 +23,14 @@ std::string BadgeFolder() {
 
 }  // namespace
 
+// A won badge goes into the save file with the rest of the finish, and into the database after it, another file. A
+// kill in between, or a database that can't be written, leaves it owed, and here it is recorded.
+void BadgeService::Init() {
+    InitDataPath();
+    const bool owesBadges = !StatusUtil::EventBadgesToRecord.Get().empty();
+    if (RecordOwedBadges() && owesBadges) StatusUtil::EventBadgesToRecord.Set({});
+}
+
 void BadgeService::InitDataPath() {
     cacheBadgePath = BadgeFolder();
     std::error_code error;
@@ -29,12 +38,15 @@ void BadgeService::InitDataPath() {
     if (error) host::Log::Warning("Can't create " + cacheBadgePath + ": " + error.message());
 }
 
+// A pack is installed again at every start, which refreshes a row that a full disk kept from being written.
 void BadgeService::UpdateData(const EventBadgeInfo& info) {
-    EventBadgeData row = RowOf(info.EventId).value_or(EventBadgeData{.Id = info.EventId, .EventId = info.EventId});
-    row.BadgeCopperNetUrl = info.BadgeCopperNetUrl;
-    row.EventStartTime = info.EventStartTime;
-    row.EventEndTime = info.EventEndTime;
-    SaveEventBadgeToDB(row);
+    SqliteService::Instance().TryInTransaction("An event's badge", [&] {
+        EventBadgeData row = RowOf(info.EventId).value_or(EventBadgeData{.Id = info.EventId, .EventId = info.EventId});
+        row.BadgeCopperNetUrl = info.BadgeCopperNetUrl;
+        row.EventStartTime = info.EventStartTime;
+        row.EventEndTime = info.EventEndTime;
+        SaveEventBadgeToDB(row);
+    });
 }
 
 void BadgeService::SaveEventBadgeToDB(EventBadgeData row) {
@@ -51,6 +63,31 @@ void BadgeService::SetBadgeLevelIndex(int eventId, bool isReward) {
     if (!row) return;
     row->IsReward = isReward;
     SqliteService::Instance().UpDateData(*row);
+}
+
+void BadgeService::OweBadge(int eventId) {
+    std::vector<int64_t> owed = StatusUtil::EventBadgesToRecord.Get();
+    if (std::ranges::count(owed, eventId) > 0) return;
+    owed.push_back(eventId);
+    StatusUtil::EventBadgesToRecord.Set(owed);
+}
+
+// A won badge whose event has no row yet gets one, which the event's pack fills in: the badge is paid for.
+bool BadgeService::RecordOwedBadges() {
+    const std::vector<int64_t> owed = StatusUtil::EventBadgesToRecord.Get();
+    return owed.empty() || SqliteService::Instance().TryInTransaction("The badges paid", [&] {
+        for (const int64_t eventId : owed) {
+            if (!std::in_range<int>(eventId)) continue;
+            const int id = static_cast<int>(eventId);
+            EventBadgeData row = RowOf(id).value_or(EventBadgeData{.Id = id, .EventId = id});
+            row.IsReward = true;
+            SaveEventBadgeToDB(row);
+        }
+    });
+}
+
+void BadgeService::CatchUp() {
+    if (!StatusUtil::EventBadgesToRecord.Get().empty() && StatusUtil::WriteNow()) RecordOwedBadges();
 }
 
 bool BadgeService::GetBadgeLevelIndex(int eventId) const {
@@ -84,6 +121,7 @@ void BadgeService::DeleteAllBadgeData() {
     std::filesystem::remove_all(BadgeFolder());
     InitDataPath();
     SqliteService::Instance().DeleteAllBadgeDataInfo();
+    StatusUtil::EventBadgesToRecord.Set({});  // or they would come back
 }
 
 }  // namespace sumlace

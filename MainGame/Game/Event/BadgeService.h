@@ -39,7 +39,8 @@ struct EventBadgeDataComparer {
 /// The badge of every event that the game has seen, and whether the player has won it. Rows outlast their events.
 class BadgeService : public VelkSingleton<BadgeService>, public TextureChecks {
 public:
-    void Init() { InitDataPath(); }
+    /// Records the badges that the save file owes, and forgets them once the database holds them all.
+    void Init();
     void InitDataPath();
 
     /// Creates or refreshes the event's row. A badge that is won stays won.
@@ -47,6 +48,13 @@ public:
     void SaveEventBadgeToDB(EventBadgeData row);
     /// Marks the badge as won, or not. Does nothing for an event without a row.
     void SetBadgeLevelIndex(int eventId, bool isReward);
+    /// Adds the event to those whose badge the save file has paid for and the database is still to record.
+    static void OweBadge(int eventId);
+    /// Marks every owed badge as won. A database that can't be written is logged, and then the badges stay owed: says
+    /// whether the database holds them.
+    bool RecordOwedBadges();
+    /// Records the owed badges once the save file holds them: a write that failed is tried again first.
+    void CatchUp();
     /// Whether the badge is won.
     bool GetBadgeLevelIndex(int eventId) const;
     /// The won badges by the local year in which their events began, the earliest first.

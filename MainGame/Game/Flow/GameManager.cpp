@@ -45,13 +45,14 @@ bool IsLadderLevel(const GameLevelInfo& info) {
     return info.gameMode == GameMode::Classic && info.gameType != GameType::Default;
 }
 
-// The level's count goes into the same write as the payment, so that no level is paid twice.
+// The level's count goes into the same write as the payment, so that no level is paid twice. The badge is in the
+// database, another file, so the save file owes it until the database has it.
 void PayEventReward() {
     const EventService& events = EventService::Instance();
     const int level = ReadCompleted(StatusUtil::EventGameIndex);
     const std::optional<RewardData> reward = events.GetRewardItem(level);
     if (!reward) return;
-    if (reward->ItemType == ItemType::Badge) BadgeService::Instance().SetBadgeLevelIndex(events.CurEventId(), true);
+    if (reward->ItemType == ItemType::Badge) BadgeService::OweBadge(events.CurEventId());
     if (reward->ItemType == ItemType::Coin || reward->ItemType == ItemType::Hint)
         ItemUtil::AddConsumableItem(reward->ItemType, reward->Amount(), ItemWay::EventReward);
 }
@@ -212,11 +213,13 @@ void GameManager::OnGameFinish() {
         CountSolvedLevel();
         if (_gameLevelInfo->gameMode == GameMode::Daily) LevelManager::Instance().ForceUpdateDailyPlayerPrefs();
     }
-    // The calendar is in the database, another file, and follows the save file: were the order the other way round,
-    // a kill in between would leave a day ticked whose rewards could never be earned again. This way round the save
-    // file holds the day as owed, and the next start records it. A hint's write is still open here, and a full disk
-    // may refuse the write: the save file is written first, and where it can't be, the day waits for the next start.
-    if (_gameLevelInfo->gameMode == GameMode::Daily && StatusUtil::WriteNow()) DailyService::Instance().RecordPaidDay();
+    // The calendar and the badges are in the database, another file, and follow the save file: were the order the
+    // other way round, a kill in between would leave a day ticked whose rewards could never be earned again. This way
+    // round the save file holds the day as owed, and the next start records it. A hint's write is still open here,
+    // and a full disk may refuse either write: the save file is written first, and what can't be recorded waits for
+    // the next finish or start. Any finish catches up what an earlier one left owed.
+    DailyService::Instance().CatchUp();
+    BadgeService::Instance().CatchUp();
     CoinService::Instance().RefreshCoin(/*animation=*/false);
 }
 

@@ -8,6 +8,7 @@
 #include "MainGame/Core/Launch/LaunchManager.h"
 #include "MainGame/Core/Util/Util.h"
 #include "MainGame/Data/Config/GameConfig.h"
+#include "MainGame/Game/Daily/DailyService.h"
 #include "MainGame/Game/Levels/LevelClassicController.h"
 #include "MainGame/Game/Levels/LevelCounters.h"
 #include "MainGame/Game/Levels/LevelDailyController.h"
@@ -132,7 +133,7 @@ int LevelManager::GetGameIndexBeforeLastCompletion(GameType gameType) const {
 void LevelManager::ForceUpdateDailyPlayerPrefs() {
     const std::string date = Util::DailyIntToString(_currentGameLevelInfo->gameLevelIndex);
     StatusUtil::LastDailyChallengeDate.Set(date);
-    StatusUtil::DailyChallengeDateToRecord.Set(date);
+    DailyService::OweDay(Util::DailyIntToDate(_currentGameLevelInfo->gameLevelIndex));
 }
 
 int LevelManager::GetGameIndexByGameType(GameType gameType) const {

@@ -47,7 +47,7 @@ public:
     /// difficulty can carry a ladder several places on, so this tells which counts the last level passed.
     int GetGameIndexBeforeLastCompletion(GameType gameType) const;
     /// Records the day of the current Daily level as done in the save file, and as owed to the calendar, which
-    /// DailyService::RecordPaidDay then brings up to date.
+    /// DailyService::RecordOwedDays then brings up to date.
     void ForceUpdateDailyPlayerPrefs();
 
     /// The levels completed on a ladder, which is the number of its next game.

@@ -77,6 +77,8 @@ void PanelDailyLevel::OnLanguageChange() {
 
 void PanelDailyLevel::OnOpen() {
     _opening.Complete();
+    // A day that a full disk kept from the calendar would be offered again, and paid twice.
+    DailyService::Instance().CatchUp();
     _minDailyDate = DailyService::Instance().StringToDate(GameConfig::MIN_DAILY_DATE());
     _today = Util::GetDailyNowDate();
     _nowSelectDate = std::clamp(Data().InitTime.Date(), _minDailyDate, _today);

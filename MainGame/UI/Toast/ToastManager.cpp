@@ -37,7 +37,8 @@ void ToastManager::Init() {
 
 bool ToastManager::IsOutOfRoom(std::error_code error) {
     const std::error_condition condition = error.default_error_condition();
-    return condition == std::errc::no_space_on_device || condition == std::errc::file_too_large ||
+    // A file too large for the process's limit is no full disk, and making room wouldn't help.
+    return condition == std::errc::no_space_on_device ||
            condition == std::error_condition(EDQUOT, std::generic_category());
 }
 

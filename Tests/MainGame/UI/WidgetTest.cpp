@@ -182,7 +182,7 @@ TEST_F(WidgetTest, ASecondToastReplacesTheFirstForItsFullTime) {
 // The one text names a full disk, so only a failure for want of room is told; the others stay in the log.
 TEST_F(WidgetTest, ASaveThatFailsForWantOfRoomIsToldAndAnyOtherIsNot) {
     ToastManager::Instance().Init();
-    const std::pair<int, bool> cases[] = {{ENOSPC, true},  {EDQUOT, true}, {EFBIG, true},
+    const std::pair<int, bool> cases[] = {{ENOSPC, true},  {EDQUOT, true}, {EFBIG, false},
                                           {EACCES, false}, {EROFS, false}, {EIO, false}};
     for (const auto& [code, told] : cases) {
         SCOPED_TRACE(std::strerror(code));

@@ -63,7 +63,7 @@ TEST_F(DailyServiceTest, ADamagedEntryLosesOnlyItselfAndCountsForNoTrophy) {
 }
 
 // The save file is written before the calendar, so a kill between them leaves the day owed there. A hand-edited value
-// that is no day records nothing, and is forgotten like a day.
+// that is no day records nothing, and is forgotten like a day. The single day that earlier games owed is read the same.
 TEST_F(DailyServiceTest, ADayThatTheSaveFileOwesIsRecordedOnceAtTheNextStart) {
     Daily().SetDailyDateComplete({2025, 6, 14});
     for (const char* owed : {"2025-06-14", "2025-06-31", "abc", "2025-06-15", "2025-06-15"}) {
@@ -72,8 +72,28 @@ TEST_F(DailyServiceTest, ADayThatTheSaveFileOwesIsRecordedOnceAtTheNextStart) {
         Restart();
         Daily().Init();
         EXPECT_EQ(StatusUtil::DailyChallengeDateToRecord.Get(), "");
+        EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>());
     }
     EXPECT_EQ(Daily().GetDailyInfoDataByYear(2025)->CompletedDays, "6,14;6,15;");
+
+    StatusUtil::DailyDaysToRecord.Set({20250613, 20250631, -1, 20250612, 20250613});
+    StatusUtil::DailyChallengeDateToRecord.Set("2025-06-11");
+    Restart();
+    Daily().Init();
+    EXPECT_EQ(Daily().GetDailyInfoDataByYear(2025)->CompletedDays, "6,14;6,15;6,13;6,12;6,11;");
+    EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>());
+}
+
+// A start that finds a month complete without its trophy, as a kill between two writes of an earlier game left it,
+// gives it the trophy; one that finds a month open gives none.
+TEST_F(DailyServiceTest, TheStartGivesAMonthThatIsCompleteTheTrophyItLacks) {
+    Complete(2024, 6, 1, 30);
+    Complete(2024, 7, 1, 30);
+    TrophyService::Instance().DeleteAllTrophyData();
+    ASSERT_EQ(Trophies(), Numbers());
+    Restart();
+    Daily().Init();
+    EXPECT_EQ(Trophies(), Numbers{202406});
 }
 
 TEST_F(DailyServiceTest, TheDrawingOfAMonthServesEveryYear) {

@@ -227,7 +227,7 @@ TEST_F(LevelManagerTest, ADailyLevelIsTheFileOfItsDateAndCountsAsNormal) {
 
     StatusUtil::LastDailyChallengeDate.Set("2024-05-09");
     Levels().ForceUpdateDailyPlayerPrefs();
-    DailyService::Instance().RecordPaidDay();
+    DailyService::Instance().RecordOwedDays();
     EXPECT_EQ(StatusUtil::LastDailyChallengeDate.Get(), "2024-05-01");
     EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2024, 5), std::vector{1});
 }
