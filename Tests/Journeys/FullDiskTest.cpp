@@ -220,5 +220,33 @@ TEST_F(FullDiskTest, AFinishThatAFullDiskRefusedIsCaughtUpWithItsDayInTheSameSes
     }
 }
 
+// While the disk stays full, a finished Daily is paid only in memory and the calendar can't record it yet. The day
+// must still read as done, or the player could play it again and, once there is room, find it paid twice.
+TEST_F(FullDiskTest, ADailyThatAFullDiskKeepsFromTheCalendarIsNotOfferedAgain) {
+    host::TemporaryFolder folder;
+    PlayUpToTheLastTile(Finish::Daily, folder, {14, 15});
+    const Paid before = PaidSoFar();
+    {
+        const host::FullDisk full;
+        PlaceTheLastTile(Finish::Daily);
+        game.Wait(1.1);
+        game.Tap("BtnNext");
+        game.Until("PanelDailyLevel");
+        EXPECT_EQ(PaidSoFar().at("15 June in the calendar"), 0) << "the save file lacks the finish";
+        game.Tap("Week3/Sun/BtnDaily");  // 15 June 2025
+        EXPECT_EQ(game.TextOf("BtnPlay"), "Completed");
+        game.TapAt(game.PointOf("BtnPlay"));
+        game.Wait(1);
+        EXPECT_TRUE(game.Has("PanelDailyLevel")) << "the day is not dealt again";
+    }
+    game.Restart();
+    game.Wait(2);
+    const Paid paid = PaidSoFar();
+    EXPECT_EQ(paid.at("TaskCompleteDailyLevelCount"), before.at("TaskCompleteDailyLevelCount").get<int>() + 1);
+    EXPECT_EQ(paid.at("15 June in the calendar"), 1);
+    game.Quit();
+    game.TakeErrors();
+}
+
 }  // namespace
 }  // namespace sumlace

@@ -111,6 +111,16 @@ std::vector<int> DailyService::GetCompleteDaysList(int year, int month) const {
     return days;
 }
 
+std::vector<int> DailyService::GetFinishedDaysList(int year, int month) const {
+    std::vector<int> days = GetCompleteDaysList(year, month);
+    for (const int64_t number : StatusUtil::DailyDaysToRecord.Get()) {
+        const std::optional<DateTime> day = DayOfNumber(number);
+        if (day && day->Year() == year && day->Month() == month && std::ranges::count(days, day->Day()) == 0)
+            days.push_back(day->Day());
+    }
+    return days;
+}
+
 std::optional<DailyData> DailyService::GetDailyInfoDataByYear(int year) const {
     return SqliteService::Instance().GetDailyInfoByYear(year);
 }

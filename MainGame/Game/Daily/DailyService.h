@@ -26,6 +26,9 @@ public:
     void CatchUp();
     /// In the order of completion. Only days that exist, each of them once.
     std::vector<int> GetCompleteDaysList(int year, int month) const;
+    /// The days that the player has finished: those of the calendar, then those still owed to it. What the calendar
+    /// and home show as done, so that a finish that a full disk keeps from the calendar is not offered and paid again.
+    std::vector<int> GetFinishedDaysList(int year, int month) const;
     std::optional<DailyData> GetDailyInfoDataByYear(int year) const;
     /// The number of years with a completed day, not of days.
     int GetCompleteLevelCount() const;

@@ -109,7 +109,7 @@ void PanelDailyLevel::PlayOpening() {
 }
 
 DateTime PanelDailyLevel::GetSelectDate(int year, int month) const {
-    const std::vector<int> completed = DailyService::Instance().GetCompleteDaysList(year, month);
+    const std::vector<int> completed = DailyService::Instance().GetFinishedDaysList(year, month);
     const int length = DateTime::DaysInMonth(year, month);
     for (int day = length; day >= 1; --day) {
         const DateTime date(year, month, day);
@@ -149,7 +149,7 @@ void PanelDailyLevel::RefreshCalendar() {
     _effTrophyStars->SetActive(TrophyService::Instance().IsWon(first.Year(), first.Month()));
 
     for (const auto& cell : _dailyLevels) cell->ResetToDefault();
-    const std::vector<int> completed = DailyService::Instance().GetCompleteDaysList(first.Year(), first.Month());
+    const std::vector<int> completed = DailyService::Instance().GetFinishedDaysList(first.Year(), first.Month());
     for (DateTime date = first; date.Month() == first.Month(); date = date.AddDays(1)) {
         const auto& cell = _dailyLevels.at(first.DayOfWeek() + date.Day() - 1);
         const bool isOutOfRange = date > _today || date < _minDailyDate;

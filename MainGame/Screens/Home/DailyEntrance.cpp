@@ -21,7 +21,7 @@ void DailyEntrance::Bind(host::Binder& bind) {
 
 bool DailyEntrance::CheckDailyFinish() {
     const DateTime today = Util::GetDailyNowDate();
-    return std::ranges::count(DailyService::Instance().GetCompleteDaysList(today.Year(), today.Month()), today.Day());
+    return std::ranges::count(DailyService::Instance().GetFinishedDaysList(today.Year(), today.Month()), today.Day());
 }
 
 void DailyEntrance::RefreshDailyEntranceLayout() {
