@@ -805,25 +805,28 @@ TEST(ConnectionGateTest, AClientThatWaitsToBeToldToSendItsBodyIsToldAtOnce) {
 // However many requests for a large reply come, and however long their peers take to read them, they have a worker
 // and a short queue of their own: past that they are refused at once, and the other requests still find room. With a
 // single worker, which the first such reply holds for its allowance, a request that needs neither used to find the
-// queue full of them.
+// queue full of them. The library reads a request line with runs of blanks as the plain one, and so must the gate, or
+// such a spelling took the others' lane.
 TEST(ConnectionGateTest, RequestsForLargeRepliesLeaveTheOthersRoom) {
     const std::filesystem::path large = std::filesystem::temp_directory_path() / fmt::format("large-{}", getpid());
     host::WriteFileAtomically(large, std::string(4 << 20, 'x'));
-    const HttpListener listener(
-        0,
-        [&](const ServerRequest& request) {
-            return request.path == "/large" ? ServerReply{.file = large} : ServerReply{};
-        },
-        ConnectionLimits{
-            .peerWorkers = 1, .queued = 4, .largeReplyWorkers = 1, .queuedLargeReplies = 1, .allowance = 2s},
-        [](const ServerRequest& head) { return Admission{.largeReply = head.path == "/large"}; });
-    const int port = listener.Port();
-    std::vector<Peer> asking;
-    for (int i = 0; i < 8; ++i) asking.emplace_back(port, 4096).Send(RequestTo(port, "GET /large", "\r\n"));
-    EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK");
-    const auto refused =
-        std::ranges::count_if(asking, [](Peer& peer) { return peer.ReadSome().starts_with("HTTP/1.1 503"); });
-    EXPECT_GE(refused, 8 - 2);
+    for (const std::string_view line : {"GET /large", "GET  /large", "GET /large ", " GET \t/large"}) {
+        const HttpListener listener(
+            0,
+            [&](const ServerRequest& request) {
+                return request.path == "/large" ? ServerReply{.file = large} : ServerReply{};
+            },
+            ConnectionLimits{
+                .peerWorkers = 1, .queued = 4, .largeReplyWorkers = 1, .queuedLargeReplies = 1, .allowance = 2s},
+            [](const ServerRequest& head) { return Admission{.largeReply = head.path == "/large"}; });
+        const int port = listener.Port();
+        std::vector<Peer> asking;
+        for (int i = 0; i < 8; ++i) asking.emplace_back(port, 4096).Send(RequestTo(port, line, "\r\n"));
+        EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK") << line;
+        const auto refused =
+            std::ranges::count_if(asking, [](Peer& peer) { return peer.ReadSome().starts_with("HTTP/1.1 503"); });
+        EXPECT_GE(refused, 8 - 2) << line;
+    }
     std::filesystem::remove(large);
 }
 
