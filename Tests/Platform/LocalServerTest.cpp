@@ -653,6 +653,20 @@ TEST_F(LocalServerTest, AHeadIsAnsweredAsItsGetWithoutTheBody) {
     }
 }
 
+// Every head is judged by its route as it arrives, whatever word it begins with. Looking a method up used to add it to
+// the routes for good, so a program that sent made-up methods grew the game by each one: 120 MB in a second.
+TEST_F(LocalServerTest, AHeadOfAMadeUpMethodLeavesNothingBehind) {
+    const int port = PortOf(Server().Root());
+    const size_t methods = Server().RoutedMethods();
+    for (const std::string_view method : {"BREW", "get", "HEADS", "POST\t"}) {
+        for (const std::string_view path : {"/privacy.html", "/api/activity", "/attachments/attachment-0.png"}) {
+            const std::string status = StatusLineOf(port, RequestTo(port, fmt::format("{} {}", method, path), "\r\n"));
+            EXPECT_TRUE(status.starts_with("HTTP/1.1 4")) << method << " " << path << ": " << status;
+        }
+    }
+    EXPECT_EQ(Server().RoutedMethods(), methods);
+}
+
 // Clients that each sent an upload's head, were told to send its body and sent nothing held the workers that wait for
 // peers and then their queue, and every real upload was refused. Such a head now holds no worker, and soon no place.
 TEST_F(LocalServerTest, UploadHeadsThatAreToldToSendAndSendNothingLockNoUploadOut) {
