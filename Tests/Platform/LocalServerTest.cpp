@@ -597,7 +597,7 @@ TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutI
 // The gate used to hold a request whose body it could hold until all of it had come, before any route saw the head, so
 // a head refused for its length or its session and sent without its body waited out its allowance for a 408. None of
 // these is sent its body, nor ended. A GET route takes no body at all, and a client that waits for leave to send its
-// body is refused in place of being told to go on.
+// body is refused in place of being told to go on. A request line with runs of blanks is read as the plain one.
 TEST_F(LocalServerTest, EveryHeadIsJudgedBeforeItsBodyIsWaitedFor) {
     const int port = PortOf(Server().Root());
     const std::string session = SessionHeaders();
@@ -612,6 +612,7 @@ TEST_F(LocalServerTest, EveryHeadIsJudgedBeforeItsBodyIsWaitedFor) {
     const Case cases[] = {
         {"POST /api/user/register", form, (16 << 10) + 1, "HTTP/1.1 413"},
         {"GET /api/activity", session, 1, "HTTP/1.1 413"},
+        {"GET  /api/activity ", session, 1, "HTTP/1.1 413"},
         {"GET /privacy.html", "", 31 << 20, "HTTP/1.1 413"},
         {"GET /attachments/attachment-0.png", "", 1, "HTTP/1.1 413"},
         {"POST /api/user/extInfo", json, 100, "HTTP/1.1 403"},
