@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -78,7 +79,11 @@ ServerReply Refusal(int status, std::string text) {
 /// answer 400.
 std::optional<httplib::Request> RequestOf(std::string_view head) {
     const auto lines = host::SplitViews(head.substr(0, head.size() - 4), "\r\n");
-    const auto parts = host::SplitViews(lines.front(), " ");
+    // Split as the library splits it, which passes over runs of blanks: a line that it reads as a route's must be
+    // judged as that route's, or a request for a large reply spelt with two spaces would take the others' workers.
+    std::vector<std::string_view> parts;
+    httplib::detail::split(lines.front().data(), lines.front().data() + lines.front().size(), ' ',
+                           [&parts](const char* begin, const char* end) { parts.emplace_back(begin, end); });
     if (parts.size() != 3) return std::nullopt;
     httplib::Request request;
     request.method = parts[0];

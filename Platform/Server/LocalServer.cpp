@@ -42,6 +42,14 @@ std::string RoutedMethod(const std::string& method) {
     return method == "HEAD" ? "GET" : method;
 }
 
+// Looked up without adding the method: every head that arrives is judged, whatever word it begins with, and each new
+// one would stay in the table for good.
+template <class Entry>
+const Entry* RouteOf(const std::map<std::string, std::map<std::string, Entry>>& routes, const ServerRequest& request) {
+    const auto method = routes.find(RoutedMethod(request.method));
+    return method != routes.end() ? Match(method->second, request.path) : nullptr;
+}
+
 }  // namespace
 
 LocalServer& LocalServer::Instance() {
@@ -51,6 +59,11 @@ LocalServer& LocalServer::Instance() {
 void LocalServer::Route(const std::string& method, const std::string& path, RouteHandler handler, AdmitHandler admit) {
     const std::lock_guard lock(_mutex);
     _routes[method][path] = {std::move(handler), std::move(admit)};
+}
+
+size_t LocalServer::RoutedMethods() {
+    const std::lock_guard lock(_mutex);
+    return _routes.size();
 }
 
 void LocalServer::Start() {
@@ -106,7 +119,7 @@ Admission LocalServer::Admit(const ServerRequest& head) {
     {
         const std::lock_guard lock(_mutex);
         if (Match(_faults, head.path)) return {.bodyLimit = SIZE_MAX};
-        const Entry* entry = Match(_routes[RoutedMethod(head.method)], head.path);
+        const Entry* entry = RouteOf(_routes, head);
         if (!entry) return {.refusal = ServerReply::NotFound()};
         admit = entry->admit;
     }
@@ -136,7 +149,7 @@ RouteHandler LocalServer::AwaitHandler(const ServerRequest& request) {
         (*found)->stalled.emplace_back();
         _faultsChanged.wait(lock, [stall = std::weak_ptr(*found)] { return stall.expired(); });
     }
-    const Entry* entry = Match(_routes[RoutedMethod(request.method)], request.path);
+    const Entry* entry = RouteOf(_routes, request);
     return entry ? entry->handler : RouteHandler();
 }
 

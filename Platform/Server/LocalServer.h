@@ -33,6 +33,8 @@ public:
     void Restore(const std::string& path);
     /// For tests: sees every request before it is answered, on the server's thread.
     void Observe(std::function<void(const ServerRequest&)> observer);
+    /// For tests: of how many methods there are routes.
+    size_t RoutedMethods();
 
 private:
     struct Entry {

@@ -597,7 +597,7 @@ TEST_F(LocalServerTest, EachRouteRefusesUnreadABodyLargerThanItUsesOrOneWithoutI
 // The gate used to hold a request whose body it could hold until all of it had come, before any route saw the head, so
 // a head refused for its length or its session and sent without its body waited out its allowance for a 408. None of
 // these is sent its body, nor ended. A GET route takes no body at all, and a client that waits for leave to send its
-// body is refused in place of being told to go on.
+// body is refused in place of being told to go on. A request line with runs of blanks is read as the plain one.
 TEST_F(LocalServerTest, EveryHeadIsJudgedBeforeItsBodyIsWaitedFor) {
     const int port = PortOf(Server().Root());
     const std::string session = SessionHeaders();
@@ -612,6 +612,7 @@ TEST_F(LocalServerTest, EveryHeadIsJudgedBeforeItsBodyIsWaitedFor) {
     const Case cases[] = {
         {"POST /api/user/register", form, (16 << 10) + 1, "HTTP/1.1 413"},
         {"GET /api/activity", session, 1, "HTTP/1.1 413"},
+        {"GET  /api/activity ", session, 1, "HTTP/1.1 413"},
         {"GET /privacy.html", "", 31 << 20, "HTTP/1.1 413"},
         {"GET /attachments/attachment-0.png", "", 1, "HTTP/1.1 413"},
         {"POST /api/user/extInfo", json, 100, "HTTP/1.1 403"},
@@ -651,6 +652,20 @@ TEST_F(LocalServerTest, AHeadIsAnsweredAsItsGetWithoutTheBody) {
         }
         EXPECT_TRUE(reply.ends_with("\r\n\r\n")) << path << ": " << reply;
     }
+}
+
+// Every head is judged by its route as it arrives, whatever word it begins with. Looking a method up used to add it to
+// the routes for good, so a program that sent made-up methods grew the game by each one: 120 MB in a second.
+TEST_F(LocalServerTest, AHeadOfAMadeUpMethodLeavesNothingBehind) {
+    const int port = PortOf(Server().Root());
+    const size_t methods = Server().RoutedMethods();
+    for (const std::string_view method : {"BREW", "get", "HEADS", "POST\t"}) {
+        for (const std::string_view path : {"/privacy.html", "/api/activity", "/attachments/attachment-0.png"}) {
+            const std::string status = StatusLineOf(port, RequestTo(port, fmt::format("{} {}", method, path), "\r\n"));
+            EXPECT_TRUE(status.starts_with("HTTP/1.1 4")) << method << " " << path << ": " << status;
+        }
+    }
+    EXPECT_EQ(Server().RoutedMethods(), methods);
 }
 
 // Clients that each sent an upload's head, were told to send its body and sent nothing held the workers that wait for
@@ -805,25 +820,28 @@ TEST(ConnectionGateTest, AClientThatWaitsToBeToldToSendItsBodyIsToldAtOnce) {
 // However many requests for a large reply come, and however long their peers take to read them, they have a worker
 // and a short queue of their own: past that they are refused at once, and the other requests still find room. With a
 // single worker, which the first such reply holds for its allowance, a request that needs neither used to find the
-// queue full of them.
+// queue full of them. The library reads a request line with runs of blanks as the plain one, and so must the gate, or
+// such a spelling took the others' lane.
 TEST(ConnectionGateTest, RequestsForLargeRepliesLeaveTheOthersRoom) {
     const std::filesystem::path large = std::filesystem::temp_directory_path() / fmt::format("large-{}", getpid());
     host::WriteFileAtomically(large, std::string(4 << 20, 'x'));
-    const HttpListener listener(
-        0,
-        [&](const ServerRequest& request) {
-            return request.path == "/large" ? ServerReply{.file = large} : ServerReply{};
-        },
-        ConnectionLimits{
-            .peerWorkers = 1, .queued = 4, .largeReplyWorkers = 1, .queuedLargeReplies = 1, .allowance = 2s},
-        [](const ServerRequest& head) { return Admission{.largeReply = head.path == "/large"}; });
-    const int port = listener.Port();
-    std::vector<Peer> asking;
-    for (int i = 0; i < 8; ++i) asking.emplace_back(port, 4096).Send(RequestTo(port, "GET /large", "\r\n"));
-    EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK");
-    const auto refused =
-        std::ranges::count_if(asking, [](Peer& peer) { return peer.ReadSome().starts_with("HTTP/1.1 503"); });
-    EXPECT_GE(refused, 8 - 2);
+    for (const std::string_view line : {"GET /large", "GET  /large", "GET /large ", " GET \t/large"}) {
+        const HttpListener listener(
+            0,
+            [&](const ServerRequest& request) {
+                return request.path == "/large" ? ServerReply{.file = large} : ServerReply{};
+            },
+            ConnectionLimits{
+                .peerWorkers = 1, .queued = 4, .largeReplyWorkers = 1, .queuedLargeReplies = 1, .allowance = 2s},
+            [](const ServerRequest& head) { return Admission{.largeReply = head.path == "/large"}; });
+        const int port = listener.Port();
+        std::vector<Peer> asking;
+        for (int i = 0; i < 8; ++i) asking.emplace_back(port, 4096).Send(RequestTo(port, line, "\r\n"));
+        EXPECT_EQ(StatusLineOf(port, RequestTo(port, "GET /", "\r\n")), "HTTP/1.1 200 OK") << line;
+        const auto refused =
+            std::ranges::count_if(asking, [](Peer& peer) { return peer.ReadSome().starts_with("HTTP/1.1 503"); });
+        EXPECT_GE(refused, 8 - 2) << line;
+    }
     std::filesystem::remove(large);
 }
 
