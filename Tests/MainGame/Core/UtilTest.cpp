@@ -207,5 +207,32 @@ TEST_F(UnZipTest, UnpackingKeepsTheMarginOfTheDiskWhateverTheArchiveStates) {
     EXPECT_TRUE(fs::is_empty(unpacked));
 }
 
+// Folders take room too: a pack of 256 empty files, each a few hundred folders deep, took a disk's last blocks and
+// inodes while what it stated came to nothing.
+TEST_F(UnZipTest, TheFoldersOfAnArchiveCountAgainstTheMargin) {
+    constexpr uint64_t MB = 1 << 20;
+    std::string deep;
+    for (int folder = 0; folder < 250; ++folder) deep += "a/";
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int entry = 0; entry < 24; ++entry) entries.emplace_back(fmt::format("{}/{}", entry, deep), "");
+    entries.emplace_back("file/" + deep + "x", "");
+    const uint64_t slack = 16 * MB;  // the entries' 6,000 folders take 24 MB at 4 KB each
+    for (const size_t count : {entries.size(), size_t{1}}) {
+        MakeArchive({entries.end() - static_cast<std::ptrdiff_t>(count), entries.end()});
+        std::string outcome = "unpacked";
+        try {
+            Util::UnZip(archive, unpacked, {.keepFreeBytes = fs::space(folder.Path()).available - slack});
+        } catch (const std::runtime_error& error) {
+            outcome = error.what();
+        }
+        if (count > 1) {
+            EXPECT_NE(outcome.find("free on the disk"), std::string::npos) << outcome;
+            EXPECT_TRUE(fs::is_empty(unpacked));
+        } else {
+            EXPECT_EQ(outcome, "unpacked");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sumlace
