@@ -64,8 +64,8 @@ struct UnZipLimits {
     uint64_t entryBytes = uint64_t{256} << 20;
     uint64_t totalBytes = UINT64_MAX;
     uint64_t entryCount = UINT64_MAX;
-    /// Left free on the folder's disk: an archive that states more than fits beside it is refused, and one that turns
-    /// out larger stops before the write that would take the disk below it.
+    /// Left free on the folder's disk: an archive that states more than fits beside it, its entries' folders counted
+    /// too, is refused, and one that turns out larger stops before the write that would take the disk below it.
     uint64_t keepFreeBytes = 0;
 };
 

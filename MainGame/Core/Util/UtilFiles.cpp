@@ -18,11 +18,22 @@ namespace {
     throw std::runtime_error(fmt::format("can't extract \"{}\": {}", host::Excerpt(name, Shown), reason));
 }
 
+constexpr uint64_t Block = 4096;
+
 /// What a file of that size takes of a disk, in whole blocks of 4 KB, so that an archive of many small entries is not
 /// counted short.
 uint64_t Footprint(uint64_t bytes) {
-    constexpr uint64_t Block = 4096;
     return bytes > UINT64_MAX - Block ? UINT64_MAX : (bytes + Block - 1) / Block * Block;
+}
+
+/// What the folders on an entry's path may take of a disk: a block each, as any of them may be new. Entries of a few
+/// hundred folders each would otherwise fill a disk with nothing but folders.
+uint64_t FoldersFootprint(std::string_view name) {
+    return static_cast<uint64_t>(std::ranges::count_if(name, [](char c) { return c == '/' || c == '\\'; })) * Block;
+}
+
+uint64_t SaturatingSum(uint64_t a, uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
 }
 
 bool LeavesFolder(const std::string& entryName) {
@@ -53,7 +64,7 @@ public:
             if (stat.size > _limits.entryBytes) FailEntry(name, "it is too big");
             if (stat.size > _limits.totalBytes - total) FailTotal();
             total += stat.size;
-            footprint += std::min(Footprint(stat.size), UINT64_MAX - footprint);
+            footprint = SaturatingSum(footprint, SaturatingSum(Footprint(stat.size), FoldersFootprint(name)));
         }
         CheckRoom(footprint);
     }
@@ -69,12 +80,12 @@ private:
     }
 
     // The disk is asked again before each write: what the archive states may be a lie, and others write meanwhile.
-    void CheckRoom(uint64_t bytes) const {
+    void CheckRoom(uint64_t footprint) const {
         if (_limits.keepFreeBytes == 0) return;
         std::error_code failed;
         const fs::space_info space = fs::space(_folder, failed);
         if (failed) throw std::runtime_error("the free space of its disk can't be told: " + failed.message());
-        if (space.available < _limits.keepFreeBytes || space.available - _limits.keepFreeBytes < Footprint(bytes)) {
+        if (space.available < _limits.keepFreeBytes || space.available - _limits.keepFreeBytes < footprint) {
             throw std::runtime_error(
                 fmt::format("unpacking it would leave less than {} MB free on the disk", _limits.keepFreeBytes >> 20));
         }
@@ -91,9 +102,10 @@ private:
         const fs::path path = _folder / name;
         if (path.has_filename()) {
             const std::string bytes = ReadEntry(index, name);
-            CheckRoom(bytes.size());
+            CheckRoom(SaturatingSum(Footprint(bytes.size()), FoldersFootprint(name)));
             host::WriteFileAtomically(path, bytes);
         } else {
+            CheckRoom(FoldersFootprint(name));
             fs::create_directories(path);
         }
     }

@@ -89,7 +89,16 @@ std::pair<uint64_t, uint64_t> CountFiles(const fs::path& folder) {
     return {bytes, files};
 }
 
-void RememberEnded(int id) {
+// A kept event that its server has ended early ends here too, at the end that its new pack gives: fetched no more, it
+// would otherwise run on to the end of its older pack. Its files stay until the sweep of ended events.
+void RememberEnded(int id, const EventSectionConfig& config) {
+    const StatusUtil::WriteTogether together;
+    std::vector<EventInfo> events = StatusUtil::ListEventInfo.Get();
+    if (const auto kept = std::ranges::find(events, id, &EventInfo::id); kept != events.end()) {
+        kept->EventStartTime = config.EventStartTime;
+        kept->EventEndTime = config.EventEndTime;
+        StatusUtil::ListEventInfo.Set(events);
+    }
     std::vector<int64_t> ended = StatusUtil::EndedEventIds.Get();
     if (std::ranges::find(ended, id) != ended.end()) return;
     ended.push_back(id);
@@ -235,16 +244,16 @@ std::set<std::filesystem::path> EventService::ListedFiles(const EventSectionConf
 }
 
 // Only the pack tells when its event ends. One that is over already is not installed only to be swept at the next
-// start, and, being remembered, not fetched again either.
+// start, and, being remembered, not fetched again either. A pack with flaws tells nothing of a sound one's event.
 void EventService::InstallUnpacked(int id, const std::string& unpacked, const UnpackedPack& pack) {
-    if (TimeTool::GetUtcSecond() > pack.config.EventEndTime) {
-        RememberEnded(id);
-        return RefusePack(id, "its event has ended");
-    }
     const std::string folder = GetEventAssetPackagePath(id);
     const std::optional<EventSectionConfig> installed = GetEventPackageConfig(folder);
     if (installed && IsFlawless(*installed, folder) && !pack.flawless) {
         return RefusePack(id, "it has flaws that the one on the device doesn't");
+    }
+    if (TimeTool::GetUtcSecond() > pack.config.EventEndTime) {
+        RememberEnded(id, pack.config);
+        return RefusePack(id, "its event has ended");
     }
     try {
         PutInPlace(unpacked, folder);

@@ -207,5 +207,44 @@ TEST_F(UnZipTest, UnpackingKeepsTheMarginOfTheDiskWhateverTheArchiveStates) {
     EXPECT_TRUE(fs::is_empty(unpacked));
 }
 
+// What an archive states counts whole against the margin before anything is written: its files together, and the
+// folders on their paths at a block each. A pack of empty files, each a few hundred folders deep, stated nothing and
+// took a disk's last blocks and inodes.
+TEST_F(UnZipTest, WhatAnArchiveStatesCountsWholeAgainstTheMarginFoldersToo) {
+    constexpr uint64_t MB = 1 << 20;
+    constexpr uint64_t Slack = 16 * MB;
+    std::string deep;
+    for (int folder = 0; folder < 250; ++folder) deep += "a/";
+    std::vector<std::pair<std::string, std::string>> folders;  // 6,000 folders, 24 MB at 4 KB each
+    for (int entry = 0; entry < 24; ++entry) folders.emplace_back(fmt::format("{}/{}", entry, deep), "");
+    const std::string tenMB(10 * MB, '\0');
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> entries;
+        bool fits;
+    } cases[] = {
+        {"files that fit one by one", {{"a", tenMB}, {"b", tenMB}}, false},
+        {"folders", folders, false},
+        {"one deep file", {{"file/" + deep + "x", ""}}, true},
+    };
+    for (const auto& [name, entries, fits] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(unpacked);
+        MakeArchive(entries, ZIP_CM_DEFLATE);
+        std::string outcome = "unpacked";
+        try {
+            Util::UnZip(archive, unpacked, {.keepFreeBytes = fs::space(folder.Path()).available - Slack});
+        } catch (const std::runtime_error& error) {
+            outcome = error.what();
+        }
+        if (fits) {
+            EXPECT_EQ(outcome, "unpacked");
+        } else {
+            EXPECT_NE(outcome.find("free on the disk"), std::string::npos) << outcome;
+            EXPECT_TRUE(fs::is_empty(unpacked));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sumlace

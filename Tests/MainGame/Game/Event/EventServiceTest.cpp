@@ -542,6 +542,27 @@ TEST_F(EventServiceTest, AnEndedEventTakesNoRoomIsNotFetchedAgainAndItsFolderGoe
     EXPECT_EQ(endedIds(), (std::vector<int64_t>{0, 2, 7}));
 }
 
+// A server ends an event early with a pack whose end has passed. The pack is not installed, but the event it ends may
+// not run on to the end that its older pack gave, fetched no more and out of the server's reach.
+TEST_F(EventServiceTest, APackWhoseEndHasPassedEndsTheEventThatIsKept) {
+    Publish(7, Pack());
+    Service().CheckAvailableEvent();
+    ASSERT_TRUE(Service().IsCurEventAvailable());
+
+    Restart();
+    Publish(7, Pack({{"EventName", "Ended"}, {"EventStartTime", Noon - 2000}, {"EventEndTime", Noon - 1}}));
+    Service().CheckAvailableEvent();
+    EXPECT_FALSE(Service().IsCurEventAvailable());
+    EXPECT_EQ(Title(7), "Good");
+
+    Restart();
+    Publish(7, Pack());
+    Service().CheckAvailableEvent();
+    EXPECT_FALSE(Service().IsCurEventAvailable());
+    EXPECT_EQ(SavedIds(), std::vector<int>{});
+    EXPECT_EQ(AssetFolders(), Texts{});
+}
+
 // An archive serves only the event that it was unpacked into; what isn't kept would pile up with every new id.
 TEST_F(EventServiceTest, ARestartDeletesTheArchivesOfEventsThatAreNotKept) {
     Publish(5, Pack());
