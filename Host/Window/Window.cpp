@@ -20,6 +20,7 @@
 #include "Host/Window/InputFeed.h"
 #include "Host/Window/Presenter.h"
 #include "Host/Window/Sight.h"
+#include "Host/Window/XErrors.h"
 
 namespace host {
 namespace {
@@ -57,6 +58,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // Without this list SDL falls back to a window that nobody can see. SDL_VIDEODRIVER still overrides it.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        KeepXRefusalsFromEndingTheApp();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
         }

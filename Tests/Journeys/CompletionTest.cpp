@@ -295,6 +295,37 @@ TEST_F(Completion, AtTheTopOfALaddersCountNextTheBoardAndHomeShowTheLevelThatIsD
     EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 99999997");
 }
 
+// The chooser deals from up to a round of the pattern ahead of the count. Past the top of the count it dealt and showed
+// "Level 100000002", and the solve then moved the count back to 99,999,995, home saying "Level 99999996".
+TEST_F(Completion, AtTheTopOfALaddersCountTheChooserDealsALevelThatTheCountComesBackTo) {
+    StatusUtil::RelaxGameCount.Set(MaxCompletedCount);
+    StatusUtil::Hint.Set(5);
+    StartRelax();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 100000001");
+    ChooseDuringGame("BtnNormal");
+    WaitForBoard();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 99999996");
+    EXPECT_EQ(Level().gameLevelIndex, MaxCompletedCount + 1 - 6);
+    game.Tap("BtnHint");
+    game.Tap("BtnClassicBack");
+    game.Until("PanelHome");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 99999996") << "the saved board is found again";
+    Enter("BtnRelax");
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 99999996");
+    EXPECT_EQ(FilledCount(), 1);
+
+    Finish();
+    game.Wait(SecondsForAllAnimations);
+    EXPECT_EQ(StatusUtil::RelaxGameCount.Get(), MaxCompletedCount);
+    EXPECT_EQ(game.TextOf("BtnClassic"), "Level 99999997");
+    game.Tap("BtnClassic");
+    WaitForBoard();
+    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 99999997");
+    game.Tap("BtnClassicBack");
+    game.Until("PanelHome");
+    EXPECT_EQ(game.TextOf("TextRelaxLevelCount"), "Level 99999997");
+}
+
 TEST_F(Completion, AnEarlyTapSkipsTheBarsButStaysToShowAStar) {
     BeOneLevelFromStar(2, 1, 6);
     StartRelax();

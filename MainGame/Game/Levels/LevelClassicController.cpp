@@ -75,11 +75,14 @@ int NextPlaceOn(GameType gameType) {
 }
 
 /// The places that the chooser may deal on a ladder, one round of its pattern from the count, and the first that fits.
+/// Near the top of the count a place beyond it is taken a round back, where the pattern deals the same difficulty, as
+/// Next goes back at the top: the board then says the level that is dealt, and the count doesn't step back after it.
 template <class Fits>
 std::optional<int> FirstPlaceInReach(GameType ladder, Fits fits) {
     const int first = NextPlaceOn(ladder);
     for (int place = first; place - first < PatternLength; ++place) {
-        if (fits(place)) return place;
+        const int dealt = place > MaxCompletedCount ? place - PatternLength : place;
+        if (fits(dealt)) return dealt;
     }
     return std::nullopt;
 }

@@ -282,6 +282,36 @@ TEST_F(WindowTest, TheAppIsAwayWhileTheXServerOrTheWindowManagerHidesTheWindow) 
         unsetenv("DISPLAY");
 }
 
+// X refuses a request that comes too late, as it did SDL's focus for a window that a window manager still starting up
+// hadn't shown yet, and Xlib's own answer to a refusal is to end the program: the game died as it opened. A request
+// that no window can take is refused the same way, on the connection of the game's own window.
+TEST_F(WindowTest, ARequestThatTheXServerRefusesEndsNothing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const HangGuard guard("a refused X request that the loop didn't come back from", 30);
+            const XServer server;
+            setenv("SDL_VIDEODRIVER", "x11", true);
+            setenv("DISPLAY", server.Name().c_str(), true);
+            bool wentOn = false;
+            PostToMainThread(this, [&] {
+                SDL_SysWMinfo info;
+                SDL_VERSION(&info.version);
+                if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(1), &info)) _exit(3);
+                Display* game = info.info.x11.display;
+                const ::Window unseen = XCreateSimpleWindow(game, DefaultRootWindow(game), 0, 0, 8, 8, 0, 0, 0);
+                XSetInputFocus(game, unseen, RevertToNone, CurrentTime);
+                XSync(game, False);
+                wentOn = true;
+                Application::Quit();
+            });
+            Window window("Test", "app_icon");
+            window.Run(*runtime);
+            _exit(wentOn && Logged("refused X_SetInputFocus: BadMatch") ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(WindowTest, ATerminationSignalEndsTheLoop) {
     Window window("Test", "app_icon");
     PostToMainThread(this, [] { raise(SIGTERM); });
