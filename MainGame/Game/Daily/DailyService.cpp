@@ -31,11 +31,14 @@ bool IsToCome(DateTime day) {
     return day > Util::GetDailyNowDate();
 }
 
+// Each of them once, whatever an edited save repeats: the calendar reads the list at every drawing.
 std::vector<int64_t> DaysToCome(std::vector<int64_t> owed) {
     std::erase_if(owed, [](int64_t number) {
         const std::optional<DateTime> day = DayOfNumber(number);
         return !day || !IsToCome(*day);
     });
+    std::ranges::sort(owed);
+    owed.erase(std::ranges::unique(owed).begin(), owed.end());
     return owed;
 }
 

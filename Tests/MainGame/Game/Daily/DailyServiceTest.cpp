@@ -86,10 +86,11 @@ TEST_F(DailyServiceTest, ADayThatTheSaveFileOwesIsRecordedOnceAtTheNextStart) {
 
 // Only a day with a Daily level, and not after today, can have been finished. An edited save that owes every day of a
 // month beyond the levels, or before them, gives neither the calendar nor a trophy; the days of a month still to come
-// stay owed, and are recorded as they come.
+// stay owed, each once however often the save repeats it, and are recorded as they come.
 TEST_F(DailyServiceTest, AnOwedDayReachesTheCalendarOnlyOnceItsLevelCanHaveBeenPlayed) {
     std::vector<int64_t> owed{20250614};
-    for (int day = 1; day <= 31; ++day) owed.insert(owed.end(), {20991200 + day, 20240300 + day, 20250700 + day});
+    for (int day = 1; day <= 31; ++day)
+        owed.insert(owed.end(), {20991200 + day, 20240300 + day, 20250700 + day, 20250700 + day});
     StatusUtil::DailyDaysToRecord.Set(owed);
     Restart();
     Daily().Init();
