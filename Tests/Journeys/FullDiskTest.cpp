@@ -260,5 +260,30 @@ TEST_F(FullDiskTest, ADailyThatAFullDiskKeepsFromTheCalendarIsNotOfferedAgain) {
     game.TakeErrors();
 }
 
+// A first start on a full disk can't create the database. The game starts all the same, on one that lasts the run and
+// shows what the save file owes it, which stays owed until a start with room records it.
+TEST_F(FullDiskTest, AGameStartsOnAFullDiskThatKeepsItsDatabaseFromBeingCreated) {
+    host::LetDiskFullReachTheDatabase();
+    host::TemporaryFolder folder;
+    game.LaunchOptions().dataFolder = folder.Path();
+    game.Quit();
+    StatusUtil::RelaxGameCount.Set(10);
+    StatusUtil::DailyDaysToRecord.Set({20250614});
+    {
+        const host::FullDisk full;
+        StartAtHome();
+        game.Wait(2);
+        EXPECT_EQ(DailyService::Instance().GetFinishedDaysList(2025, 6), std::vector{14});
+        EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>{20250614});
+        game.Quit();
+    }
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2025, 6), std::vector{14});
+    EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>());
+    game.Quit();
+    game.TakeErrors();
+}
+
 }  // namespace
 }  // namespace sumlace
