@@ -136,15 +136,17 @@ SqliteService::~SqliteService() = default;
 void SqliteService::Init() {
     std::filesystem::create_directories(GameConfig::DBPath());
     const std::string path = GameConfig::DBPath() + "/" + GameConfig::SqliteDataName;
+    std::error_code missing;
+    const bool isNew = std::filesystem::file_size(path, missing) == 0 || missing;
     _connection = std::make_unique<Database>(path);
     host::Log::Info("Final PATH: " + path);
     _lasting = true;
     try {
         CreateTables();
     } catch (const std::runtime_error& error) {
-        // Tables that exist need no writing, so this is a new file on a disk that is full or refuses writes. The game
-        // starts all the same, on a database that lasts this run, and what it can't keep stays owed in the save file
-        // for a start with room.
+        if (!isNew) throw;
+        // A new file on a disk that is full or refuses writes. The game starts all the same, on a database that lasts
+        // this run, and what it can't keep stays owed in the save file for a start with room.
         host::Log::Error(
             fmt::format("The database can't be created now, and keeps nothing this run: {}", error.what()));
         _connection = std::make_unique<Database>(":memory:");
