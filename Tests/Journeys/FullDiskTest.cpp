@@ -85,6 +85,9 @@ protected:
 
     void OpenLevel(Finish finish, int dailyLevel = 20250615) {
         if (finish == Finish::Daily) {
+            // Today's as a player opens it, from home, which the board then replaces; another day's as the calendar
+            // deals it.
+            if (dailyLevel == 20250615 && game.Has("BtnDailyEntrance")) return Enter("BtnDailyEntrance");
             game.Act([&] { GameManager::Instance().OpenDailyGame(dailyLevel); });
             return playtest::WaitForTiles(game);
         }
@@ -221,7 +224,8 @@ TEST_F(FullDiskTest, AFinishThatAFullDiskRefusedIsCaughtUpWithItsDayInTheSameSes
 }
 
 // While the disk stays full, a finished Daily is paid only in memory and the calendar can't record it yet. The day
-// must still read as done, or the player could play it again and, once there is room, find it paid twice.
+// must still read as done, in the calendar and at home, or the player could play it again and, once there is room,
+// find it paid twice.
 TEST_F(FullDiskTest, ADailyThatAFullDiskKeepsFromTheCalendarIsNotOfferedAgain) {
     host::TemporaryFolder folder;
     PlayUpToTheLastTile(Finish::Daily, folder, {14, 15});
@@ -238,12 +242,45 @@ TEST_F(FullDiskTest, ADailyThatAFullDiskKeepsFromTheCalendarIsNotOfferedAgain) {
         game.TapAt(game.PointOf("BtnPlay"));
         game.Wait(1);
         EXPECT_TRUE(game.Has("PanelDailyLevel")) << "the day is not dealt again";
+        // Nor from home, whose entrance deals today's board while it is open: 15 June is today.
+        game.Tap("PanelDailyLevel/BtnBack");
+        game.Until("PanelHome");
+        game.Wait(1);
+        EXPECT_EQ(game.TextOf("TextDailyPlay"), "Completed");
+        game.Tap("BtnDailyEntrance");
+        game.Wait(1);
+        EXPECT_TRUE(game.Has("PanelDailyLevel")) << "home opens the calendar";
     }
     game.Restart();
     game.Wait(2);
     const Paid paid = PaidSoFar();
     EXPECT_EQ(paid.at("TaskCompleteDailyLevelCount"), before.at("TaskCompleteDailyLevelCount").get<int>() + 1);
     EXPECT_EQ(paid.at("15 June in the calendar"), 1);
+    game.Quit();
+    game.TakeErrors();
+}
+
+// A first start on a full disk can't create the database. The game starts all the same, on one that lasts the run and
+// shows what the save file owes it, which stays owed until a start with room records it.
+TEST_F(FullDiskTest, AGameStartsOnAFullDiskThatKeepsItsDatabaseFromBeingCreated) {
+    host::LetDiskFullReachTheDatabase();
+    host::TemporaryFolder folder;
+    game.LaunchOptions().dataFolder = folder.Path();
+    game.Quit();
+    StatusUtil::RelaxGameCount.Set(10);
+    StatusUtil::DailyDaysToRecord.Set({20250614});
+    {
+        const host::FullDisk full;
+        StartAtHome();
+        game.Wait(2);
+        EXPECT_EQ(DailyService::Instance().GetFinishedDaysList(2025, 6), std::vector{14});
+        EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>{20250614});
+        game.Quit();
+    }
+    game.Restart();
+    game.Wait(2);
+    EXPECT_EQ(DailyService::Instance().GetCompleteDaysList(2025, 6), std::vector{14});
+    EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>());
     game.Quit();
     game.TakeErrors();
 }

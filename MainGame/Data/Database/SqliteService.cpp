@@ -136,9 +136,26 @@ SqliteService::~SqliteService() = default;
 void SqliteService::Init() {
     std::filesystem::create_directories(GameConfig::DBPath());
     const std::string path = GameConfig::DBPath() + "/" + GameConfig::SqliteDataName;
+    std::error_code missing;
+    const bool isNew = std::filesystem::file_size(path, missing) == 0 || missing;
     _connection = std::make_unique<Database>(path);
     host::Log::Info("Final PATH: " + path);
+    _lasting = true;
+    try {
+        CreateTables();
+    } catch (const std::runtime_error& error) {
+        if (!isNew) throw;
+        // A new file on a disk that is full or refuses writes. The game starts all the same, on a database that lasts
+        // this run, and what it can't keep stays owed in the save file for a start with room.
+        host::Log::Error(
+            fmt::format("The database can't be created now, and keeps nothing this run: {}", error.what()));
+        _connection = std::make_unique<Database>(":memory:");
+        _lasting = false;
+        CreateTables();
+    }
+}
 
+void SqliteService::CreateTables() {
     _connection->InTransaction([this] {
         CreateDataTable<EventBadgeData>();
         CreateDataTable<DailyTrophyData>();
@@ -157,7 +174,7 @@ void SqliteService::InTransaction(const std::function<void()>& work) {
 bool SqliteService::TryInTransaction(std::string_view what, const std::function<void()>& work) {
     try {
         InTransaction(work);
-        return true;
+        return _lasting;
     } catch (const std::exception& error) {
         host::Log::Error(fmt::format("{} can't be recorded now: {}", what, error.what()));
         return false;

@@ -19,13 +19,14 @@ public:
     SqliteService();
     ~SqliteService();
 
-    /// Opens or creates the file and its tables. A damaged file is refused and left as it was.
+    /// Opens or creates the file and its tables. A damaged file is refused and left as it was; a new one that can't be
+    /// written is replaced by one in memory for this run.
     void Init();
     void SQLClose();
     /// All of `work`'s writes or none, also when it calls this again.
     void InTransaction(const std::function<void()>& work);
     /// The same for what the save file already holds and keeps as owed, so that a failure ends nothing: it is logged
-    /// with `what` and says no.
+    /// with `what` and says no. Says no also for a database that lasts only this run.
     bool TryInTransaction(std::string_view what, const std::function<void()>& work);
 
     // T is one of the records of DatabaseRecords.h. Lists come in the order of their keys.
@@ -66,8 +67,10 @@ public:
 
 private:
     Database& Connection();
+    void CreateTables();
 
     std::unique_ptr<Database> _connection;
+    bool _lasting = true;
 };
 
 }  // namespace sumlace

@@ -4,6 +4,7 @@
 
 #include "Host/Base/Strings.h"
 #include "MainGame/Core/Util/Util.h"
+#include "MainGame/Data/Config/GameConfig.h"
 #include "MainGame/Data/Database/SqliteService.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Daily/TrophyService.h"
@@ -12,13 +13,33 @@
 namespace sumlace {
 namespace {
 
-/// 20250615 for 15 June 2025; nothing for a number that is no day.
+/// 20250615 for 15 June 2025; nothing for a number that is no day with a Daily level, which no finish can have owed.
 std::optional<DateTime> DayOfNumber(int64_t number) {
     if (number <= 0 || number > 99991231) return std::nullopt;
     const int year = static_cast<int>(number / 10000), month = static_cast<int>(number / 100 % 100);
     const int day = static_cast<int>(number % 100);
     if (!DateTime::IsValidDate(year, month, day)) return std::nullopt;
-    return DateTime(year, month, day);
+    const DateTime date(year, month, day);
+    const bool hasLevel = date >= Util::StringToDate(GameConfig::MIN_DAILY_DATE()) &&
+                          date <= Util::StringToDate(GameConfig::MAX_DAILY_DATE());
+    return hasLevel ? std::optional(date) : std::nullopt;
+}
+
+// A day after today stays owed without reaching the calendar, where it could complete a month before its days have
+// come. A finish can owe one only when the clock has been set back since.
+bool IsToCome(DateTime day) {
+    return day > Util::GetDailyNowDate();
+}
+
+// Each of them once, whatever an edited save repeats: the calendar reads the list at every drawing.
+std::vector<int64_t> DaysToCome(std::vector<int64_t> owed) {
+    std::erase_if(owed, [](int64_t number) {
+        const std::optional<DateTime> day = DayOfNumber(number);
+        return !day || !IsToCome(*day);
+    });
+    std::ranges::sort(owed);
+    owed.erase(std::ranges::unique(owed).begin(), owed.end());
+    return owed;
 }
 
 // Earlier games owed one day at a time, as a text. It joins the list once, in one write with its removal.
@@ -38,8 +59,10 @@ void MoveTheDayOwedByEarlierGames() {
 // trophy here too, should the last start have lost it.
 void DailyService::Init() {
     MoveTheDayOwedByEarlierGames();
-    const bool owesDays = !StatusUtil::DailyDaysToRecord.Get().empty();
-    if (RecordOwedDays() && owesDays) StatusUtil::DailyDaysToRecord.Set({});
+    if (const std::vector<int64_t> owed = StatusUtil::DailyDaysToRecord.Get(); !owed.empty() && RecordOwedDays()) {
+        const std::vector<int64_t> kept = DaysToCome(owed);
+        if (kept != owed) StatusUtil::DailyDaysToRecord.Set(kept);
+    }
     SqliteService::Instance().TryInTransaction("The trophies of complete months",
                                                [this] { AwardTrophiesOfCompleteMonths(); });
 }
@@ -74,12 +97,14 @@ void DailyService::RecordDay(DateTime completeDate) {
     TrophyService::Instance().CheckGetTrophy(year, month);
 }
 
-// A recorded day is left as it is, so this may run again. A number that is no day is dropped with the list.
+// A recorded day is left as it is, so this may run again. A number that is no day is dropped with the list, and a day
+// still to come is left owed.
 bool DailyService::RecordOwedDays() {
     const std::vector<int64_t> owed = StatusUtil::DailyDaysToRecord.Get();
     return owed.empty() || SqliteService::Instance().TryInTransaction("The Daily days paid", [&] {
         for (const int64_t number : owed) {
-            if (const std::optional<DateTime> day = DayOfNumber(number)) RecordDay(*day);
+            const std::optional<DateTime> day = DayOfNumber(number);
+            if (day && !IsToCome(*day)) RecordDay(*day);
         }
     });
 }

@@ -12,15 +12,15 @@ namespace sumlace {
 class DailyService : public VelkSingleton<DailyService> {
 public:
     /// Records the days that the save file has paid for but the calendar may lack, and forgets them once it holds them
-    /// all. Gives a complete month that lacks its trophy the trophy.
+    /// all, but for days after today. Gives a complete month that lacks its trophy the trophy.
     void Init();
 
     /// Adds the day to those that the save file has paid for and the calendar is still to record.
     static void OweDay(DateTime day);
     /// Records the day, and awards the month's trophy if it was the last one open, in one transaction.
     void SetDailyDateComplete(DateTime completeDate);
-    /// Records every day that the save file owes. A database that can't be written is logged, and then the days stay
-    /// owed: says whether the calendar holds them.
+    /// Records every day up to today that the save file owes. A database that can't be written is logged, and then the
+    /// days stay owed: says whether the calendar holds them.
     bool RecordOwedDays();
     /// Records the owed days once the save file holds them: a write that failed is tried again first.
     void CatchUp();

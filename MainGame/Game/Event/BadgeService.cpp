@@ -72,16 +72,27 @@ void BadgeService::OweBadge(int eventId) {
     StatusUtil::EventBadgesToRecord.Set(owed);
 }
 
-// A won badge whose event has no row yet gets one, which the event's pack fills in: the badge is paid for.
+// A won badge whose event has no row yet, since a full disk kept its pack's install from writing one, gets one with
+// the times that the save file keeps of the event, which the pack's next install fills in. An id that is neither is
+// no event that the game has offered, as an edited save may hold, and wins nothing.
 bool BadgeService::RecordOwedBadges() {
     const std::vector<int64_t> owed = StatusUtil::EventBadgesToRecord.Get();
     return owed.empty() || SqliteService::Instance().TryInTransaction("The badges paid", [&] {
+        const std::vector<EventInfo> listed = StatusUtil::ListEventInfo.Get();
         for (const int64_t eventId : owed) {
             if (!std::in_range<int>(eventId)) continue;
             const int id = static_cast<int>(eventId);
-            EventBadgeData row = RowOf(id).value_or(EventBadgeData{.Id = id, .EventId = id});
-            row.IsReward = true;
-            SaveEventBadgeToDB(row);
+            std::optional<EventBadgeData> row = RowOf(id);
+            const auto event = std::ranges::find(listed, id, &EventInfo::id);
+            if (!row && event != listed.end()) {
+                row = EventBadgeData{.Id = id,
+                                     .EventStartTime = event->EventStartTime,
+                                     .EventEndTime = event->EventEndTime,
+                                     .EventId = id};
+            }
+            if (!row) continue;
+            row->IsReward = true;
+            SaveEventBadgeToDB(*row);
         }
     });
 }

@@ -84,6 +84,30 @@ TEST_F(DailyServiceTest, ADayThatTheSaveFileOwesIsRecordedOnceAtTheNextStart) {
     EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get(), std::vector<int64_t>());
 }
 
+// Only a day with a Daily level, and not after today, can have been finished. An edited save that owes every day of a
+// month beyond the levels, or before them, gives neither the calendar nor a trophy; the days of a month still to come
+// stay owed, each once however often the save repeats it, and are recorded as they come.
+TEST_F(DailyServiceTest, AnOwedDayReachesTheCalendarOnlyOnceItsLevelCanHaveBeenPlayed) {
+    std::vector<int64_t> owed{20250614};
+    for (int day = 1; day <= 31; ++day)
+        owed.insert(owed.end(), {20991200 + day, 20240300 + day, 20250700 + day, 20250700 + day});
+    StatusUtil::DailyDaysToRecord.Set(owed);
+    Restart();
+    Daily().Init();
+    EXPECT_EQ(Trophies(), Numbers());
+    EXPECT_EQ(Daily().GetDailyInfoDataByYear(2025)->CompletedDays, "6,14;");
+    EXPECT_FALSE(Daily().GetDailyInfoDataByYear(2099));
+    EXPECT_FALSE(Daily().GetDailyInfoDataByYear(2024));
+    EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get().size(), 31u) << "July's days";
+
+    Restart();
+    Advance(17 * 24 * 3600.0);  // 2 July
+    Daily().Init();
+    EXPECT_EQ(Daily().GetCompleteDaysList(2025, 7), (Numbers{1, 2}));
+    EXPECT_EQ(StatusUtil::DailyDaysToRecord.Get().size(), 29u);
+    EXPECT_EQ(Trophies(), Numbers());
+}
+
 // A start that finds a month complete without its trophy, as a kill between two writes of an earlier game left it,
 // gives it the trophy; one that finds a month open gives none.
 TEST_F(DailyServiceTest, TheStartGivesAMonthThatIsCompleteTheTrophyItLacks) {

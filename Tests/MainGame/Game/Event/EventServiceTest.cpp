@@ -780,6 +780,30 @@ TEST_F(EventServiceTest, NothingOutsideTheAssetFolderIsDeletedWhateverTheSaveFil
     EXPECT_EQ(host::ReadFile(precious), "mine");
 }
 
+// The badges that the save file owes are won at the next start: that of an event with a row, that of an event whose
+// row a full disk kept from being written, with the times that the save file keeps of it, and none for an id that is
+// no event the game has offered, as an edited save may hold.
+TEST_F(EventServiceTest, AnOwedBadgeIsWonOnlyForAnEventThatTheGameHasOffered) {
+    Publish(5, Pack());
+    const std::vector<EventInfo> listed = StatusUtil::ListEventInfo.Get();
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_NE(listed.front().EventStartTime, 0u);
+    EventInfo withoutRow = listed.front();
+    withoutRow.id = 6;
+    StatusUtil::ListEventInfo.Set({listed.front(), withoutRow});
+    StatusUtil::EventBadgesToRecord.Set({-5, 0, 5, 6, 7, 2'147'483'648});
+
+    Restart();
+    Badges().Init();
+    Texts won;
+    for (const EventBadgeData& row : SqliteService::Instance().GetAllBadgeDataInfo()) {
+        if (row.IsReward)
+            won.push_back(fmt::format("{}:{}", row.EventId, row.EventStartTime == withoutRow.EventStartTime));
+    }
+    EXPECT_EQ(won, (Texts{"5:true", "6:true"}));
+    EXPECT_EQ(StatusUtil::EventBadgesToRecord.Get(), std::vector<int64_t>());
+}
+
 TEST_F(EventServiceTest, WonBadgesAreGroupedByYearInTheOrderOfTheirEvents) {
     const DateTime starts[] = {{2024, 12, 31, 23}, {2025, 1, 1}, {2024, 3, 1}, {2023, 3, 1}};
     for (int id = 0; id < 4; ++id) {
