@@ -10,6 +10,7 @@
 #include "MainGame/Core/Util/TimeTool.h"
 #include "MainGame/Data/Save/StatusUtil.h"
 #include "MainGame/Game/Levels/LevelManager.h"
+#include "MainGame/Game/Rank/Ladder.h"
 #include "MainGame/Online/Analytics/AnalyticService.h"
 #include "MainGame/Online/Firebase/FirebaseService.h"
 #include "MainGame/Online/Firebase/GFirebaseKey.h"
@@ -17,8 +18,10 @@
 namespace sumlace {
 namespace {
 
-std::string LadderPosition(const StatusUtil::Key<int>& level, const StatusUtil::Key<int>& stars) {
-    return fmt::format("{}_{}", level.Get(), stars.Get());
+/// Where the ladder stands as the game reads it, so that an edited save sends no rank that the ladder doesn't have.
+std::string LadderPlace(GameType ladder) {
+    const LadderPosition position = Ladder(ladder).Position();
+    return fmt::format("{}_{}", position.rankLevel, position.stars);
 }
 
 /// The property is a signed number, which turns negative in 2038.
@@ -43,9 +46,8 @@ void UserInfoManager::UpdateUserProperties() {
     data.tesk_all_lv = LevelManager::Instance().GetTotalGameCompleteCount();
     data.tesk_relax_lv = StatusUtil::RelaxGameCount.Get();
     data.tesk_challenge_lv = StatusUtil::ChallengeGameCount.Get();
-    data.tesk_relax_rank = LadderPosition(StatusUtil::CurRelaxRankLevel, StatusUtil::CurRelaxRankLevelStarsCount);
-    data.tesk_challenge_rank =
-        LadderPosition(StatusUtil::CurChallengeRankLevel, StatusUtil::CurChallengeRankLevelStarsCount);
+    data.tesk_relax_rank = LadderPlace(GameType::Relax);
+    data.tesk_challenge_rank = LadderPlace(GameType::Challenge);
     data.tesk_homeback_config = FirebaseService::Instance().GetIntRemoteConfig(GFirebaseKey::ab_back_home);
     CountLoginDay();
     SaveAndUploadUserProperty();

@@ -87,12 +87,15 @@ TEST_F(UserInfoTest, TheRecordMirrorsProgressAndOutlivesADamagedText) {
     StatusUtil::ClassicGameEasyCount.Set(2);
     StatusUtil::ClassicGameHellCount.Set(1);
     StatusUtil::CurChallengeRankLevelStarsCount.Set(1);
+    StatusUtil::CurRelaxRankLevel.Set(99);  // an edited save, beyond the table's top rank
+    StatusUtil::CurRelaxRankLevelStarsCount.Set(-4);
     UserInfoManager::Instance().Init();
 
     const host::Json saved = *host::ParseJson(StatusUtil::UserInfoData.Get());
     EXPECT_EQ(saved["currency_count"], 12);
     EXPECT_EQ(saved["tesk_all_lv"], 3);
     EXPECT_EQ(saved["tesk_challenge_rank"], "2_1");
+    EXPECT_EQ(saved["tesk_relax_rank"], "11_0");
     EXPECT_EQ(saved["lt_login_days"], 1);
     EXPECT_EQ(saved["lt_currency_use"], 3);
 }
