@@ -71,13 +71,15 @@ protected:
         game.Wait(1);
     }
     /// Relax level 61 is Easy, and the next Normal one is level 63.
-    void ChooseNormalOnRelaxLevel61() {
-        StatusUtil::RelaxGameCount.Set(60);
+    void ChooseNormalOnRelaxLevel61() { ChooseNormalOnRelax(60, "Level 61", "Level 63"); }
+    /// From the board that a Relax count deals, to the Normal board that the chooser deals instead.
+    void ChooseNormalOnRelax(int count, const std::string& shown, const std::string& dealt) {
+        StatusUtil::RelaxGameCount.Set(count);
         StartRelax();
-        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 61");
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), shown);
         ChooseDuringGame("BtnNormal");
         WaitForBoard();
-        EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 63");
+        EXPECT_EQ(game.TextOf("TextLevelIndex"), dealt);
     }
 
     /// A player well on both ladders, with hints to spare, and no invitation to an event in the way.
@@ -298,13 +300,8 @@ TEST_F(Completion, AtTheTopOfALaddersCountNextTheBoardAndHomeShowTheLevelThatIsD
 // The chooser deals from up to a round of the pattern ahead of the count. Past the top of the count it dealt and showed
 // "Level 100000002", and the solve then moved the count back to 99,999,995, home saying "Level 99999996".
 TEST_F(Completion, AtTheTopOfALaddersCountTheChooserDealsALevelThatTheCountComesBackTo) {
-    StatusUtil::RelaxGameCount.Set(MaxCompletedCount);
     StatusUtil::Hint.Set(5);
-    StartRelax();
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 100000001");
-    ChooseDuringGame("BtnNormal");
-    WaitForBoard();
-    EXPECT_EQ(game.TextOf("TextLevelIndex"), "Level 99999996");
+    ChooseNormalOnRelax(MaxCompletedCount, "Level 100000001", "Level 99999996");
     EXPECT_EQ(Level().gameLevelIndex, MaxCompletedCount + 1 - 6);
     game.Tap("BtnHint");
     game.Tap("BtnClassicBack");
